@@ -1,0 +1,59 @@
+#include "store/recordfile.h"
+
+#include "store/safefile.h"
+
+#include <QFile>
+
+RecordFile::RecordFile(Report report, QString path, QByteArray key)
+    : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key))
+{
+}
+
+void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
+{
+    QFile file(m_path);
+    if (!file.exists()) {
+        m_report(RecordText::NotExist);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_report(RecordText::OpenError);
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!parseRecordFile(data, m_key, tables, tree, m_report))
+        m_notLoaded = data;
+}
+
+bool RecordFile::SaveRecordFile(const RecordTables &tables)
+{
+    if (!isStorable(tables)) {
+        m_report(RecordText::UnstorableLine);
+        return false;
+    }
+    if (m_notLoaded) {
+        const QString backup = writeBackupCopy(m_path, *m_notLoaded);
+        if (backup.isEmpty()) {
+            // Saving now would lose what the load left out, with no copy of it anywhere.
+            m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
+                                    "be loaded could not be written beside it."));
+            return false;
+        }
+        m_notLoaded.reset();
+        m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
+                                             "are left out of it from now on."),
+                              backup));
+    }
+    switch (writeFileAtomically(m_path, serialiseRecordFile(tables, m_key))) {
+    case WriteResult::Written:
+        return true;
+    case WriteResult::OpenFailed:
+        m_report(RecordText::OpenError);
+        return false;
+    case WriteResult::WriteFailed:
+        m_report(RecordText::WriteError);
+        return false;
+    }
+    return false;
+}

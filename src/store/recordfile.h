@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/recordformat.h"
+#include "store/scrambler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The record file on disk: read once at start-up, rewritten whole after every change.
+class RecordFile
+{
+public:
+    explicit RecordFile(Report report, QString path = QStringLiteral("Info.trm"),
+                        QByteArray key = LineKey());
+
+    // Reads the file into empty tables and an empty tree. Messages go to the report.
+    void LoadRecordFile(RecordTables &tables, NodeTree &tree);
+
+    // Replaces the file with the tables' contents; on any failure the old file stays whole and
+    // the report says why. Returns whether the file was written.
+    bool SaveRecordFile(const RecordTables &tables);
+
+    const QString &path() const { return m_path; }
+
+private:
+    Report m_report;
+    QString m_path;
+    QByteArray m_key;
+    // The file as loaded, while the load left part of it out of the tables and no save has
+    // kept it aside yet.
+    std::optional<QByteArray> m_notLoaded;
+};
+
+inline QString backupNotice(const QString &what, const QString &backupName)
+{
+    return QStringLiteral("%1 The file as it was is kept as \"%2\".").arg(what, backupName);
+}

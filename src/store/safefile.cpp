@@ -1,0 +1,44 @@
+#include "store/safefile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace
+{
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}
+
+WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::OpenFailed;
+    if (!file.setPermissions(OwnerOnly) || file.write(data) != data.size()) {
+        file.cancelWriting();
+        return WriteResult::WriteFailed;
+    }
+    // commit() flushes, syncs to disk and renames over the old file.
+    return file.commit() ? WriteResult::Written : WriteResult::WriteFailed;
+}
+
+QString writeBackupCopy(const QString &path, const QByteArray &data)
+{
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+        QFile file(name);
+        // NewOnly fails when the name is taken, so an earlier backup is never replaced.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly)) {
+            if (file.exists())
+                continue;
+            return {};
+        }
+        if (file.write(data) != data.size() || !file.flush()) {
+            file.close();
+            file.remove();
+            return {};
+        }
+        file.close();
+        return name;
+    }
+    return {};
+}

@@ -1,0 +1,19 @@
+#include "store/tables.h"
+
+int NodeKeyOf(const NodeTree &tree, NodeTree::Node node)
+{
+    return MaxItemsPerGroup * tree.indexOf(tree.parent(node)) + tree.indexOf(node);
+}
+
+std::optional<int> FindItemForNode(const RecordTables &tables, const NodeTree &tree,
+                                   NodeTree::Node node)
+{
+    if (!node || tree.level(node) == 0)
+        return std::nullopt;
+    const int key = NodeKeyOf(tree, node);
+    for (int k = 1; k <= tables.ItemCount; ++k) {
+        if (tables.Items[k].NodeKey == key)
+            return k;
+    }
+    return std::nullopt;
+}

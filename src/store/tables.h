@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store/nodetree.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+#include <vector>
+
+inline constexpr int MaxItems = 500;
+inline constexpr int MaxGroups = 50;
+// A group's items take the keys 100 * g + 0 to 100 * g + 99.
+inline constexpr int MaxItemsPerGroup = 100;
+
+// One item.
+struct TDetail {
+    QByteArray Title;
+    QByteArray Login;
+    QByteArray Password;
+    QByteArray URL;
+    QByteArray Group;
+    QList<QByteArray> Dscp;
+    qint32 NodeKey = -1;
+
+    friend bool operator==(const TDetail &, const TDetail &) = default;
+};
+
+// The item and group tables with their counts, 1-based: Items[1] .. Items[ItemCount] and
+// Groups[1] .. Groups[GroupCount] are in use; index 0 is never used. The main window owns one.
+struct RecordTables {
+    std::vector<TDetail> Items = std::vector<TDetail>(MaxItems + 1);
+    int ItemCount = 0;
+    std::vector<QByteArray> Groups = std::vector<QByteArray>(MaxGroups + 1);
+    int GroupCount = 0;
+    // Caption of the node that was last about to be selected.
+    QByteArray HeldNodeText;
+};
+
+// The key of a node's place: 100 times its parent's index among the roots plus its own index.
+// Only meaningful for an item node.
+int NodeKeyOf(const NodeTree &tree, NodeTree::Node node);
+
+// The place in Items of the item that node shows, or none for no node, a group node or no match.
+std::optional<int> FindItemForNode(const RecordTables &tables, const NodeTree &tree,
+                                   NodeTree::Node node);
