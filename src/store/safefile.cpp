@@ -11,7 +11,9 @@ constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDev
 WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered flush
+    // that stops part way is not reported by commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteResult::OpenFailed;
     if (!file.setPermissions(OwnerOnly) || file.write(data) != data.size()) {
         file.cancelWriting();
@@ -27,7 +29,8 @@ QString writeBackupCopy(const QString &path, const QByteArray &data)
         const QString name = QStringLiteral("%1.%2.bak").arg(path).arg(n);
         QFile file(name);
         // NewOnly fails when the name is taken, so an earlier backup is never replaced.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                       OwnerOnly)) {
             if (file.exists())
                 continue;
             return {};

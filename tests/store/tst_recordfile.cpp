@@ -1,4 +1,460 @@
+#include "recordfixture.h"
+#include "store/memorytree.h"
+#include "store/recordfile.h"
+#include "store/recordformat.h"
+#include "testdir.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace
+{
+
+struct Loaded {
+    RecordTables tables;
+    MemoryNodeTree tree;
+    QStringList messages;
+    bool complete = false;
+};
+
+std::unique_ptr<Loaded> parse(const QByteArray &data)
+{
+    auto l = std::make_unique<Loaded>();
+    l->complete = parseRecordFile(data, LineKey(), l->tables, l->tree,
+                                  [&](const QString &m) { l->messages << m; });
+    return l;
+}
+
+// The invariants between tables and tree that every load must leave.
+void verifyInvariants(const Loaded &l)
+{
+    QCOMPARE(l.tree.rootCount(), l.tables.GroupCount);
+    int items = 0;
+    for (int g = 0; g < l.tree.rootCount(); ++g) {
+        const auto root = l.tree.root(g);
+        QCOMPARE(l.tree.text(root), l.tables.Groups[g + 1]);
+        for (int i = 0; i < l.tree.childCount(root); ++i, ++items) {
+            const auto node = l.tree.child(root, i);
+            const auto k = FindItemForNode(l.tables, l.tree, node);
+            QVERIFY(k);
+            QCOMPARE(l.tables.Items[*k].Title, l.tree.text(node));
+            QCOMPARE(l.tables.Items[*k].Group, l.tree.text(root));
+            QCOMPARE(l.tables.Items[*k].NodeKey, 100 * g + i);
+        }
+    }
+    QCOMPARE(items, l.tables.ItemCount);
+}
+
+QByteArray groupsFile(int groups, int itemsPerGroup)
+{
+    QByteArray plain = "Tresmora Info File\n100\n";
+    for (int g = 0; g < groups; ++g) {
+        plain += "<Group=G" + QByteArray::number(g) + ">\n";
+        for (int i = 0; i < itemsPerGroup; ++i)
+            plain += "<Title=T" + QByteArray::number(i) +
+                     ">\n<Login=l>\n<Password=p>\n<URL=>\n"
+                     "<Dscp>\n</Dscp>\n";
+        plain += "</Group>\n";
+    }
+    return scrambledLines(plain);
+}
+
+} // namespace
+
+class TestRecordFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultFileGivesThreeEmptyGroups()
+    {
+        const auto l = parse(defaultRecordFile(LineKey()));
+        QVERIFY(l->complete);
+        QVERIFY(l->messages.isEmpty());
+        QCOMPARE(l->tables.GroupCount, 3);
+        QCOMPARE(l->tables.ItemCount, 0);
+        QCOMPARE(l->tables.Groups[1], "Web Mail");
+        QCOMPARE(l->tables.Groups[2], "eShop");
+        QCOMPARE(l->tables.Groups[3], "Forum");
+        QCOMPARE(l->tree.count(), 3);
+        QCOMPARE(defaultRecordFile(LineKey()), scrambledFixture("default.txt"));
+    }
+
+    void itemsGetTheirValuesAndKeys()
+    {
+        const auto l = parse(scrambledFixture("two-groups.txt"));
+        QVERIFY(l->messages.isEmpty());
+        QCOMPARE(l->tables.ItemCount, 3);
+        const auto &items = l->tables.Items;
+        QCOMPARE(items[1].Title, "Home mail");
+        QCOMPARE(items[1].Login, "me@home");
+        QCOMPARE(items[1].URL, "https://mail.example");
+        QCOMPARE(items[1].Dscp, (QByteArrayList{"  leading blanks", "", "trailing blanks  "}));
+        QCOMPARE(items[2].Password, "pa<ss>word"); // only the last byte is dropped
+        QCOMPARE(items[2].URL, "");
+        QVERIFY(items[2].Dscp.isEmpty());
+        QCOMPARE(items[3].URL, "https://books.example/?a=1&b=<2>");
+        QCOMPARE(items[3].Group, "Shops");
+        QCOMPARE(items[1].NodeKey, 0);
+        QCOMPARE(items[2].NodeKey, 1);
+        QCOMPARE(items[3].NodeKey, 100);
+        verifyInvariants(*l);
+    }
+
+    void tagsAreReadInAnyLetterCase()
+    {
+        const auto l = parse(scrambledFixture("mixed-case-tags.txt"));
+        QVERIFY(l->messages.isEmpty());
+        QCOMPARE(l->tables.ItemCount, 1);
+        QCOMPARE(l->tables.Items[1].Dscp, QByteArrayList{"kept"});
+        // The writer always uses its own letter case.
+        const QByteArrayList lines = unscrambledLines(serialiseRecordFile(l->tables, LineKey()));
+        QCOMPARE(lines, (QByteArrayList{"Tresmora Info File", "100", "<Group=Mixed>",
+                                        "<Title=Upper>", "<Login=login>", "<Password=pw>",
+                                        "<URL=u>", "<Dscp>", "kept", "</Dscp>", "</Group>"}));
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << QByteArray() << RecordText::Damaged;
+        QTest::newRow("header with a trailing blank")
+            << scrambledLines("Tresmora Info File \n100\n") << RecordText::Damaged;
+        QTest::newRow("unscrambled header")
+            << QByteArray("Tresmora Info File\r\n100\r\n") << RecordText::Damaged;
+        QTest::newRow("other version")
+            << scrambledLines("Tresmora Info File\n101\n") << RecordText::VersionError;
+        QTest::newRow("header alone")
+            << scrambledLines("Tresmora Info File\n") << RecordText::VersionError;
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        const auto l = parse(data);
+        QCOMPARE(l->messages, QStringList{message});
+        QVERIFY(!l->complete);
+        QCOMPARE(l->tables.GroupCount, 0);
+        QCOMPARE(l->tree.count(), 0);
+    }
+
+    void headerInCapitalsIsAccepted()
+    {
+        const auto l = parse(scrambledLines("TRESMORA INFO FILE\n100\n"));
+        QVERIFY(l->messages.isEmpty());
+        QVERIFY(l->complete);
+    }
+
+    void recordsWithoutTitleLoginOrPasswordAreSkipped()
+    {
+        const auto l = parse(scrambledFixture("skipped-records.txt"));
+        QCOMPARE(l->messages,
+                 (QStringList{RecordText::NoTitle, RecordText::NoLogin, RecordText::NoPassword}));
+        QVERIFY(!l->complete);
+        QCOMPARE(l->tables.ItemCount, 1);
+        const TDetail &kept = l->tables.Items[1];
+        QCOMPARE(kept.Title, "Kept");
+        QCOMPARE(kept.URL, "");       // nothing of the skipped records reaches it
+        QVERIFY(kept.Dscp.isEmpty()); // its fifth line was not "<Dscp>" and is used up
+        QCOMPARE(kept.NodeKey, 0);
+        verifyInvariants(*l);
+    }
+
+    void lineWhereAGroupMustStart()
+    {
+        const auto l = parse(scrambledFixture("empty-line-after-group.txt"));
+        QCOMPARE(l->messages, QStringList{RecordText::CannotReadGroup});
+        QCOMPARE(l->tables.GroupCount, 1); // groups completed before it stay
+        QCOMPARE(l->tables.ItemCount, 1);
+        verifyInvariants(*l);
+    }
+
+    void truncatedFileKeepsTheCompleteRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QByteArray>("lastTitle");
+        QTest::newRow("inside a record")
+            << "truncated-in-record.txt" << 2 << QByteArray("Complete");
+        QTest::newRow("inside a description")
+            << "truncated-in-dscp.txt" << 1 << QByteArray("Complete");
+        QTest::newRow("no group end")
+            << "truncated-no-group-end.txt" << 1 << QByteArray("Complete");
+    }
+    void truncatedFileKeepsTheCompleteRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, groups);
+        QFETCH(QByteArray, lastTitle);
+        const auto l = parse(scrambledFixture(name));
+        QCOMPARE(l->messages, QStringList{RecordText::EndsEarly});
+        QVERIFY(!l->complete);
+        QCOMPARE(l->tables.GroupCount, groups);
+        QCOMPARE(l->tables.ItemCount, 1);
+        QCOMPARE(l->tables.Items[1].Title, lastTitle);
+        verifyInvariants(*l);
+    }
+
+    void capacities_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("perGroup");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("groupsLoaded");
+        QTest::addColumn<int>("itemsLoaded");
+        QTest::newRow("50 groups fit") << 50 << 0 << QString() << 50 << 0;
+        QTest::newRow("51 groups") << 51 << 0 << RecordText::TooManyGroups << 50 << 0;
+        QTest::newRow("500 items fit") << 5 << 100 << QString() << 5 << 500;
+        QTest::newRow("501 items") << 6 << 84 << RecordText::TooManyItems << 6 << 500;
+        QTest::newRow("101 items in a group") << 2 << 101 << RecordText::TooManyInGroup << 1 << 100;
+    }
+    void capacities()
+    {
+        QFETCH(int, groups);
+        QFETCH(int, perGroup);
+        QFETCH(QString, message);
+        QFETCH(int, groupsLoaded);
+        QFETCH(int, itemsLoaded);
+        const auto l = parse(groupsFile(groups, perGroup));
+        QCOMPARE(l->messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(l->complete, message.isEmpty());
+        QCOMPARE(l->tables.GroupCount, groupsLoaded);
+        QCOMPARE(l->tables.ItemCount, itemsLoaded);
+        verifyInvariants(*l);
+    }
+
+    void savingAfterLoadingWritesTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("default") << "default.txt";
+        QTest::newRow("two groups") << "two-groups.txt";
+    }
+    void savingAfterLoadingWritesTheSameBytes()
+    {
+        QFETCH(QString, name);
+        const QByteArray data = scrambledFixture(name);
+        QCOMPARE(serialiseRecordFile(parse(data)->tables, LineKey()), data);
+    }
+
+    // Random tables of any bytes survive the writer and the reader unchanged.
+    void randomTablesSurviveARoundTrip()
+    {
+        auto *rng = QRandomGenerator::global();
+        const auto randomBytes = [rng](int min, int max) {
+            QByteArray b(rng->bounded(min, max + 1), Qt::Uninitialized);
+            for (auto &c : b)
+                c = char(rng->bounded(256));
+            return b;
+        };
+        for (int round = 0; round < 200; ++round) {
+            RecordTables tables;
+            MemoryNodeTree tree;
+            const int groups = rng->bounded(0, 6);
+            for (int g = 0; g < groups; ++g) {
+                const QByteArray name = QByteArray::number(g) + randomBytes(0, 12);
+                tables.Groups[++tables.GroupCount] = name;
+                const int n = rng->bounded(0, 5);
+                for (int i = 0; i < n; ++i) {
+                    TDetail &item = tables.Items[++tables.ItemCount];
+                    item = {randomBytes(1, 20),
+                            randomBytes(1, 20),
+                            randomBytes(1, 20),
+                            randomBytes(0, 20),
+                            name,
+                            {},
+                            100 * g + i};
+                    for (int d = rng->bounded(0, 4); d > 0; --d) {
+                        const QByteArray line = randomBytes(0, 30);
+                        if (isStorableDscpLine(line))
+                            item.Dscp << line;
+                    }
+                }
+            }
+            const auto back = parse(serialiseRecordFile(tables, LineKey()));
+            QVERIFY(back->messages.isEmpty());
+            QCOMPARE(back->tables.GroupCount, tables.GroupCount);
+            QCOMPARE(back->tables.ItemCount, tables.ItemCount);
+            for (int j = 1; j <= tables.GroupCount; ++j)
+                QCOMPARE(back->tables.Groups[j], tables.Groups[j]);
+            for (int k = 1; k <= tables.ItemCount; ++k)
+                QVERIFY(back->tables.Items[k] == tables.Items[k]);
+        }
+    }
+
+    void storableDescriptionLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("end tag") << QByteArray("</Dscp>") << false;
+        QTest::newRow("end tag in capitals") << QByteArray("</DSCP>") << false;
+        QTest::newRow("end tag with a blank") << QByteArray("</Dscp> ") << true;
+        QTest::newRow("start tag") << QByteArray("<Dscp>") << true;
+        QTest::newRow("group end") << QByteArray("</Group>") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+    void storableDescriptionLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, storable);
+        QCOMPARE(isStorableDscpLine(line), storable);
+        // A storable line reads back as itself inside a description.
+        if (storable) {
+            RecordTables tables;
+            tables.Groups[++tables.GroupCount] = "G";
+            tables.Items[++tables.ItemCount] = {"t", "l", "p", "", "G", {line, "after"}, 0};
+            QCOMPARE(parse(serialiseRecordFile(tables, LineKey()))->tables.Items[1].Dscp,
+                     (QByteArrayList{line, "after"}));
+        }
+    }
+
+    // --- the file on disk ---
+
+    void missingFile()
+    {
+        TestDir dir;
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        QCOMPARE(messages, QStringList{RecordText::NotExist});
+        QCOMPARE(tables.GroupCount, 0);
+        QCOMPARE(tree.count(), 0);
+    }
+
+    void unreadableFile()
+    {
+        TestDir dir;
+        QVERIFY(QDir().mkdir("Info.trm"));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        QCOMPARE(messages, QStringList{RecordText::OpenError});
+    }
+
+    void saveWritesOwnerOnlyFileThatLoadsBack()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        tables.Items[2].Login = "changed";
+        QVERIFY(file.SaveRecordFile(tables));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(std::filesystem::status("Info.trm").permissions(),
+                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        QCOMPARE(parse(readAllOf("Info.trm"))->tables.Items[2].Login, "changed");
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"}); // no leftovers
+    }
+
+    void saveThatCannotCreateLeavesNoFile()
+    {
+        TestDir dir;
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; }, "missing-folder/Info.trm");
+        RecordTables tables;
+        QVERIFY(!file.SaveRecordFile(tables));
+        QCOMPARE(messages, QStringList{RecordText::OpenError});
+    }
+
+    // A full disk part way through the writing: the old file must stay whole.
+    void saveFailingPartWayKeepsTheOldFile()
+    {
+        TestDir dir;
+        const QByteArray old = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", old));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        for (int i = 0; i < 50; ++i)
+            tables.Items[1].Dscp << QByteArray(100, 'x');
+
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 1024; // smaller than the new file
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = file.SaveRecordFile(tables);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!saved);
+        QCOMPARE(messages, QStringList{RecordText::WriteError});
+        QCOMPARE(readAllOf("Info.trm"), old);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+
+    void unstorableDescriptionLineIsNeverWritten()
+    {
+        TestDir dir;
+        const QByteArray old = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", old));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        tables.Items[1].Dscp << "</dscp>";
+        QVERIFY(!file.SaveRecordFile(tables));
+        QCOMPARE(messages, QStringList{RecordText::UnstorableLine});
+        QCOMPARE(readAllOf("Info.trm"), old);
+    }
+
+    // What a partial load left out is kept aside before the first save, once, never over an
+    // earlier backup.
+    void partialLoadIsBackedUpBeforeTheFirstSave()
+    {
+        TestDir dir;
+        const QByteArray original = scrambledFixture("skipped-records.txt");
+        QVERIFY(writeAllTo("Info.trm", original));
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        QCOMPARE(messages.size(), 3);
+        messages.clear();
+
+        QVERIFY(file.SaveRecordFile(tables));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("Info.trm.2.bak"));
+        QCOMPARE(readAllOf("Info.trm.2.bak"), original);
+        QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
+
+        QVERIFY(file.SaveRecordFile(tables));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!QFile::exists("Info.trm.3.bak"));
+    }
+
+    void completeLoadMakesNoBackup()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        QVERIFY(file.SaveRecordFile(tables));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(!QFile::exists("Info.trm.1.bak"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFile)
 #include "tst_recordfile.moc"
