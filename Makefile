@@ -41,13 +41,15 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/bench_store
 
+# Files past the tables' capacities are run once; the timed fuzzing starts from the small seeds.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DTRESMORA_FUZZ=ON -DTRESMORA_STORE_ONLY=ON -DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/fuzz_record_file -max_total_time=$(FUZZ_SECONDS) \
-		$(FUZZ_BUILD)/corpus fuzz/seeds
+	$(FUZZ_BUILD)/fuzz/fuzz_record_file $(FUZZ_BUILD)/fuzz/capacity-seeds/*
+	$(FUZZ_BUILD)/fuzz/fuzz_record_file -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
+		$(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds
 
 install: build
 	cmake --install $(BUILD)
