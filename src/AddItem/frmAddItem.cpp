@@ -1,0 +1,139 @@
+#include "AddItem/frmAddItem.h"
+
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "store/recordformat.h"
+#include "ui_frmAddItem.h"
+
+#include <QCloseEvent>
+
+TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    for (QPushButton *b : {ui->btnOK, ui->btnCancel, ui->btnClear}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmAddItem::btnOKClick);
+    connect(ui->btnClear, &QPushButton::clicked, this, &TfrmAddItem::btnClearClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmAddItem::btnCancelClick);
+}
+
+TfrmAddItem::~TfrmAddItem() = default;
+
+int TfrmAddItem::execFor(const QString &groupName)
+{
+    m_groupName = groupName;
+    return exec();
+}
+
+void TfrmAddItem::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TfrmAddItem::FormActivate()
+{
+    ui->lblGroup->setText(m_groupName);
+    btnClearClick();
+    ConfirmOnClose = true;
+    m_result = Rejected;
+    ui->edtTitle->setFocus();
+}
+
+void TfrmAddItem::btnOKClick()
+{
+    if (ui->edtLogin->text().isEmpty() || ui->edtPw->text().isEmpty() ||
+        ui->edtTitle->text().isEmpty()) {
+        m_dialogs.beep();
+        m_dialogs.showMessage(AddItemText::EmptyValue);
+        return;
+    }
+    for (const QByteArray &line : dscp()) {
+        if (!isStorableDscpLine(line)) {
+            m_dialogs.showMessage(AddItemText::UnstorableLine);
+            return;
+        }
+    }
+    ConfirmOnClose = false;
+    close();
+}
+
+void TfrmAddItem::btnClearClick()
+{
+    ui->edtTitle->clear();
+    ui->edtLogin->clear();
+    ui->edtPw->clear();
+    ui->edtURL->clear();
+    ui->memoDscp->clear();
+}
+
+void TfrmAddItem::btnCancelClick()
+{
+    close();
+}
+
+void TfrmAddItem::reject()
+{
+    close();
+}
+
+void TfrmAddItem::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QDialog::done(m_result);
+}
+
+bool TfrmAddItem::FormCloseQuery()
+{
+    if (!ConfirmOnClose) {
+        m_result = Accepted;
+        return true;
+    }
+    m_result = Rejected;
+    if (ui->edtTitle->text().isEmpty() && ui->edtLogin->text().isEmpty() &&
+        ui->edtPw->text().isEmpty())
+        return true;
+    m_dialogs.beep();
+    return m_dialogs.confirm(AddItemText::Discard);
+}
+
+QByteArray TfrmAddItem::title() const
+{
+    return toBytes(ui->edtTitle->text());
+}
+
+QByteArray TfrmAddItem::login() const
+{
+    return toBytes(ui->edtLogin->text());
+}
+
+QByteArray TfrmAddItem::password() const
+{
+    return toBytes(ui->edtPw->text());
+}
+
+QByteArray TfrmAddItem::url() const
+{
+    return toBytes(ui->edtURL->text());
+}
+
+QList<QByteArray> TfrmAddItem::dscp() const
+{
+    QList<QByteArray> lines;
+    const QString memo = ui->memoDscp->toPlainText();
+    if (!memo.isEmpty()) {
+        for (const QString &line : memo.split(u'\n'))
+            lines << toBytes(line);
+    }
+    return lines;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class Dialogs;
+
+namespace Ui
+{
+class TfrmAddItem;
+}
+
+namespace AddItemText
+{
+inline const QString EmptyValue =
+    QStringLiteral("Title and Login Name and Password should not be empty!");
+inline const QString Discard = QStringLiteral("Discard all your input?");
+inline const QString UnstorableLine =
+    QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
+} // namespace AddItemText
+
+// The Add Item dialog: one instance for the whole run, reused for every addition.
+class TfrmAddItem : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmAddItem(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TfrmAddItem() override;
+
+    // Shows the dialog modally for the named group; Accepted only through a successful OK.
+    int execFor(const QString &groupName);
+
+    // The input, as stored bytes.
+    QByteArray title() const;
+    QByteArray login() const;
+    QByteArray password() const;
+    QByteArray url() const;
+    QList<QByteArray> dscp() const;
+
+    Ui::TfrmAddItem *form() const { return ui.get(); }
+
+public slots:
+    void btnOKClick();
+    void btnClearClick();
+    void btnCancelClick();
+    // Every request to close goes through the close check, Esc included.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormActivate();
+    // Whether the dialog may close; sets the dialog's result.
+    bool FormCloseQuery();
+
+    std::unique_ptr<Ui::TfrmAddItem> ui;
+    Dialogs &m_dialogs;
+    QString m_groupName;
+    bool ConfirmOnClose = false;
+    int m_result = Rejected;
+};

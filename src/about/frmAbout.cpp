@@ -1,0 +1,38 @@
+#include "about/frmAbout.h"
+
+#include "platform/shell.h"
+#include "settings.h"
+#include "ui_frmAbout.h"
+
+#include <QMouseEvent>
+
+TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_shell(shell)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/tresIcon.ico")).pixmap(32, 32));
+    ui->ProgramIcon->setAlignment(Qt::AlignCenter);
+    ui->Label2->setText(QString::fromUtf8(Settings::HomePageAddress));
+    ui->Label2->installEventFilter(this);
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::Label2Click()
+{
+    m_shell.open(QString::fromUtf8(Settings::HomePageAddress));
+}
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Label2Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

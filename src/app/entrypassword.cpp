@@ -1,0 +1,39 @@
+#include "app/entrypassword.h"
+
+#include "app/secret.h"
+#include "store/scrambler.h"
+
+#include <QFile>
+
+std::optional<QByteArray> ReadEntryPassword(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        wipe(data);
+        return std::nullopt;
+    }
+    qsizetype end = data.indexOf('\r');
+    if (end < 0)
+        end = data.size();
+    QByteArray stored = data.left(end);
+    wipe(data);
+    QByteArray password = UnscrambleLine(LineKey(), stored);
+    wipe(stored);
+    return password;
+}
+
+WriteResult WriteEntryPassword(const QByteArray &password, const QString &path)
+{
+    QByteArray line = ScrambleLine(LineKey(), password) + "\r\n";
+    const WriteResult result = writeFileAtomically(path, line);
+    wipe(line);
+    return result;
+}

@@ -1,0 +1,44 @@
+#include "AddItem/frmAddItem.h"
+#include "about/frmAbout.h"
+#include "app/singleinstance.h"
+#include "main/frmMain.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "platform/taskbar.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tresmora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
+    QApplication::setQuitOnLastWindowClosed(false); // the window closes into the tray's end
+
+    QtDialogs dialogs;
+    SingleInstance instance(QDir::currentPath());
+    if (!instance.claim()) {
+        instance.wakeRunning();
+        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+        return 0;
+    }
+
+    DesktopShell shell;
+    SystemClipboard clipboard;
+    DesktopTaskbar taskbar;
+    TfrmMain frmMain(Platform{dialogs, shell, clipboard, taskbar});
+    if (frmMain.closing())
+        return 1;
+    dialogs.setParent(&frmMain);
+    TfrmAddItem frmAddItem(dialogs, &frmMain);
+    TfrmAbout frmAbout(shell, &frmMain);
+    frmMain.setForms(&frmAddItem, &frmAbout);
+
+    QObject::connect(&frmMain, &TfrmMain::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::showRequested, &frmMain,
+                     &TfrmMain::mnuShowAppClick);
+    frmMain.show();
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+
+class QLocalServer;
+
+// One running program per data folder: a second one would rewrite the same files from stale
+// tables. The first holds a lock file in the folder and listens on a local socket; a later start
+// finds the lock taken and asks the first, through the socket, to show its window.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this is the only running program for the folder; it then listens for others.
+    bool claim();
+    // Asks the running program to show itself; false when it could not be reached.
+    bool wakeRunning() const;
+
+signals:
+    // Another start asked this program to show itself.
+    void showRequested();
+
+private:
+    QString m_socketName;
+    QLockFile m_lock;
+    QLocalServer *m_server = nullptr;
+};

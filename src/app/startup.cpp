@@ -1,0 +1,142 @@
+#include "app/startup.h"
+
+#include "app/entrypassword.h"
+#include "app/secret.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "store/recordformat.h"
+#include "store/safefile.h"
+#include "store/scrambler.h"
+
+#include <QFile>
+
+namespace
+{
+
+QString cannotWrite(const QString &file, WriteResult result)
+{
+    return result == WriteResult::OpenFailed
+               ? QStringLiteral("Cannot create \"%1\". Tresmora will close.").arg(file)
+               : QStringLiteral("Cannot write \"%1\" completely; its previous contents are kept. "
+                                "Tresmora will close.")
+                     .arg(file);
+}
+
+EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
+{
+    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = toBytes(typed);
+    wipe(typed);
+    QString error;
+    auto stored = ReadEntryPassword(files.entryFile, &error);
+    if (!stored) {
+        wipe(entry);
+        dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
+                                .arg(files.entryFile, error));
+        return EntryCheck::Refused;
+    }
+    const bool passed = constantTimeEquals(entry, *stored);
+    wipe(entry);
+    wipe(*stored);
+    if (passed)
+        return EntryCheck::Unlocked;
+    dialogs.beep();
+    dialogs.showMessage(StartupText::Incorrect);
+    return EntryCheck::Refused;
+}
+
+// A record file found without its entry-password file would be replaced by the default one:
+// keep it aside first. Returns false when it exists but could not be kept.
+bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *backupName)
+{
+    QFile old(files.recordFile);
+    if (!old.exists())
+        return true;
+    if (!old.open(QIODevice::ReadOnly)) {
+        dialogs.showMessage(
+            QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
+                .arg(files.recordFile, old.errorString()));
+        return false;
+    }
+    *backupName = writeBackupCopy(files.recordFile, old.readAll());
+    if (backupName->isEmpty()) {
+        dialogs.showMessage(
+            QStringLiteral("Cannot keep a copy of \"%1\" beside it. Tresmora will close.")
+                .arg(files.recordFile));
+        return false;
+    }
+    return true;
+}
+
+EntryCheck FirstRunSetup(Dialogs &dialogs, const DataFiles &files)
+{
+    dialogs.showMessage(StartupText::Welcome);
+    QByteArray first;
+    for (;;) {
+        QString typedFirst = dialogs.inputBox(StartupText::Caption, StartupText::SetEntry);
+        QString typedSecond = dialogs.inputBox(StartupText::Caption, StartupText::ReInput);
+        first = toBytes(typedFirst);
+        QByteArray second = toBytes(typedSecond);
+        wipe(typedFirst);
+        wipe(typedSecond);
+        const QString refusal = SetupRefusal(first, second);
+        wipe(second);
+        if (refusal.isEmpty())
+            break;
+        wipe(first);
+        dialogs.showMessage(refusal);
+    }
+
+    QString backupName;
+    if (!KeepOrphanRecordFile(dialogs, files, &backupName)) {
+        wipe(first);
+        return EntryCheck::Refused;
+    }
+    const WriteResult entryWritten = WriteEntryPassword(first, files.entryFile);
+    wipe(first);
+    if (entryWritten != WriteResult::Written) {
+        dialogs.showMessage(cannotWrite(files.entryFile, entryWritten));
+        return EntryCheck::Refused;
+    }
+    const WriteResult recordsWritten =
+        writeFileAtomically(files.recordFile, defaultRecordFile(LineKey()));
+    if (recordsWritten != WriteResult::Written) {
+        dialogs.showMessage(cannotWrite(files.recordFile, recordsWritten));
+        return EntryCheck::Refused;
+    }
+    if (!backupName.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("\"%1\" was found without \"%2\". It is kept as \"%3\", "
+                                           "and a new, empty \"%1\" is started.")
+                                .arg(files.recordFile, files.entryFile, backupName));
+    }
+    return EntryCheck::Unlocked;
+}
+
+} // namespace
+
+QByteArray Trimmed(const QByteArray &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && uchar(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && uchar(text[end - 1]) <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString SetupRefusal(const QByteArray &first, const QByteArray &second)
+{
+    if (first != second)
+        return StartupText::Different;
+    if (Trimmed(first).isEmpty())
+        return StartupText::Empty;
+    if (first.contains(' '))
+        return StartupText::HasSpace;
+    return {};
+}
+
+EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files)
+{
+    return QFile::exists(files.entryFile) ? Unlock(dialogs, files) : FirstRunSetup(dialogs, files);
+}

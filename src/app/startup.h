@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class Dialogs;
+
+// The entry check at start: unlocking against the entry-password file, or the first-run set-up
+// that chooses the password and writes both data files.
+
+namespace StartupText
+{
+inline const QString Caption = QStringLiteral("Tresmora");
+inline const QString InputEntry = QStringLiteral("Input Entry Password");
+inline const QString Incorrect = QStringLiteral("Entry Password Incorrect");
+inline const QString Welcome =
+    QStringLiteral("Welcome to Tresmora. Set your Entry Password please. Password cannot be "
+                   "empty or have space character.");
+inline const QString SetEntry = QStringLiteral("Set your Entry Password please. ");
+inline const QString ReInput = QStringLiteral("Re-input Entry Password to confirm.");
+inline const QString Different = QStringLiteral("Passwords are different. Re-input please.");
+inline const QString Empty = QStringLiteral("Password cannot be empty.");
+inline const QString HasSpace = QStringLiteral("Password cannot have space character.");
+} // namespace StartupText
+
+struct DataFiles {
+    QString entryFile = QStringLiteral("user.dat");
+    QString recordFile = QStringLiteral("Info.trm");
+};
+
+enum class EntryCheck {
+    Unlocked, // go on: the record file may be loaded
+    Refused,  // wrong password or a file that could not be read or written: the program ends
+};
+
+EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {});
+
+// Whether a set-up entry is refused, and with which message (empty when accepted).
+QString SetupRefusal(const QByteArray &first, const QByteArray &second);
+
+// Leading and trailing bytes 0 to 32 removed.
+QByteArray Trimmed(const QByteArray &text);

@@ -1,0 +1,309 @@
+#include "main/frmMain.h"
+
+#include "app/startup.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "ui_frmMain.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+
+TfrmMain::TfrmMain(Platform platform, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
+      m_recordFile([this](const QString &text) { m_platform.dialogs.showMessage(text); }),
+      m_tree(nullptr)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(188, 75);
+    for (QWidget *w : {static_cast<QWidget *>(ui->edtLogin), static_cast<QWidget *>(ui->edtPw),
+                       static_cast<QWidget *>(ui->edtURL), static_cast<QWidget *>(ui->edtHide)})
+        w->hide();
+    for (QWidget *w : {static_cast<QWidget *>(ui->edtLogin), static_cast<QWidget *>(ui->edtPw),
+                       static_cast<QWidget *>(ui->edtURL), static_cast<QWidget *>(ui->memoDscp)})
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_tree = TreeWidgetNodeTree(ui->treCntn);
+    int index = 0;
+    for (const char *name : {":/folder-closed.png", ":/page.png", ":/folder-open.png"}) {
+        // The same picture for the selected state, so a selected node looks like the others.
+        m_pictures[index].addFile(QString::fromLatin1(name), {}, QIcon::Normal);
+        m_pictures[index++].addFile(QString::fromLatin1(name), {}, QIcon::Selected);
+    }
+    setUpTree();
+    setUpRenaming();
+    buildMenus();
+    connectHandlers();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setForms(TfrmAddItem *addItem, TfrmAbout *about)
+{
+    frmAddItem = addItem;
+    frmAbout = about;
+}
+
+void TfrmMain::setUpTree()
+{
+    auto *selection = new AnnouncingSelectionModel(ui->treCntn->model(), ui->treCntn);
+    ui->treCntn->setSelectionModel(selection);
+    connect(selection, &AnnouncingSelectionModel::currentAboutToChange, this,
+            [this](const QModelIndex &next) {
+                treCntnChanging(next.isValid()
+                                    ? static_cast<QTreeWidgetItem *>(next.internalPointer())
+                                    : nullptr);
+            });
+    connect(selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &) { treCntnChange(ui->treCntn->currentItem()); });
+    connect(ui->treCntn, &QTreeWidget::itemCollapsed, this, &TfrmMain::treCntnCollapsed);
+    connect(ui->treCntn, &QTreeWidget::itemExpanded, this, &TfrmMain::treCntnExpanded);
+}
+
+void TfrmMain::buildMenus()
+{
+    PMenuTree = new QMenu(this);
+    PMenuTree->setObjectName("PMenuTree");
+    PMenuTree->addActions({ui->mnuAddGrp, ui->mnuEditGrp, ui->mnuDelGrp});
+    PMenuTree->addSeparator()->setObjectName("N1");
+    PMenuTree->addActions({ui->mnuAddItem, ui->mnuEditItem, ui->mnuDelItem});
+
+    PMenuLogin = new QMenu(this);
+    PMenuLogin->setObjectName("PMenuLogin");
+    PMenuLogin->addActions({ui->mnuLoginCopy, ui->mnuLoginPaste, ui->mnuLoginClear});
+    PMenuPw = new QMenu(this);
+    PMenuPw->setObjectName("PMenuPw");
+    PMenuPw->addActions({ui->mnuPwCopy, ui->mnuPwPaste, ui->mnuPwClear});
+    PMenuURL = new QMenu(this);
+    PMenuURL->setObjectName("PMenuURL");
+    PMenuURL->addActions({ui->mnuURLCopy, ui->mnuURLPaste, ui->mnuURLGo, ui->mnuURLClear});
+
+    pmnuIcon = new QMenu(this);
+    pmnuIcon->setObjectName("pmnuIcon");
+    pmnuIcon->addAction(ui->mnuShowApp);
+    pmnuIcon->addSeparator()->setObjectName("N2");
+    pmnuIcon->addActions({ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL});
+    pmnuIcon->addSeparator()->setObjectName("N3");
+    pmnuIcon->addAction(ui->mnuExitApp);
+
+    const auto popUpOn = [this](QWidget *widget, QMenu *menu) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, menu,
+                [widget, menu](const QPoint &at) { menu->popup(widget->mapToGlobal(at)); });
+    };
+    popUpOn(ui->treCntn, PMenuTree);
+    popUpOn(ui->edtLogin, PMenuLogin);
+    popUpOn(ui->edtPw, PMenuPw);
+    popUpOn(ui->edtURL, PMenuURL);
+}
+
+void TfrmMain::connectHandlers()
+{
+    const auto onClick = [this](QAbstractButton *button, void (TfrmMain::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    const auto onTrigger = [this](QAction *action, void (TfrmMain::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    onClick(ui->cbShowPw, &TfrmMain::cbShowPwClick);
+    onClick(ui->cbModify, &TfrmMain::cbModifyClick);
+    onClick(ui->btnChg, &TfrmMain::btnChgClick);
+    onClick(ui->btnLgnCpy, &TfrmMain::btnLgnCpyClick);
+    onClick(ui->btnPwCpy, &TfrmMain::btnPwCpyClick);
+    onClick(ui->btnLch, &TfrmMain::btnLchClick);
+    onClick(ui->btnAddItem, &TfrmMain::btnAddItemClick);
+    onClick(ui->btnDelItem, &TfrmMain::btnDelItemClick);
+    onClick(ui->btnAddGrp, &TfrmMain::btnAddGrpClick);
+    onClick(ui->btnEditGrp, &TfrmMain::btnEditGrpClick);
+    onClick(ui->btnDelGrp, &TfrmMain::btnDelGrpClick);
+    onClick(ui->btnSearch, &TfrmMain::btnSearchClick);
+    onClick(ui->btnNext, &TfrmMain::btnNextClick);
+    onClick(ui->btnPrev, &TfrmMain::btnPrevClick);
+
+    onTrigger(ui->mnuChgPw, &TfrmMain::mnuChgPwClick);
+    onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
+    onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);
+    onTrigger(ui->mnuFAQ, &TfrmMain::mnuFAQClick);
+    onTrigger(ui->mnuAbout, &TfrmMain::mnuAboutClick);
+    onTrigger(ui->mnuAddGrp, &TfrmMain::mnuAddGrpClick);
+    onTrigger(ui->mnuEditGrp, &TfrmMain::mnuEditGrpClick);
+    onTrigger(ui->mnuDelGrp, &TfrmMain::mnuDelGrpClick);
+    onTrigger(ui->mnuAddItem, &TfrmMain::mnuAddItemClick);
+    onTrigger(ui->mnuEditItem, &TfrmMain::mnuEditItemClick);
+    onTrigger(ui->mnuDelItem, &TfrmMain::mnuDelItemClick);
+    onTrigger(ui->mnuLoginCopy, &TfrmMain::mnuLoginCopyClick);
+    onTrigger(ui->mnuLoginPaste, &TfrmMain::mnuLoginPasteClick);
+    onTrigger(ui->mnuLoginClear, &TfrmMain::mnuLoginClearClick);
+    onTrigger(ui->mnuPwCopy, &TfrmMain::mnuPwCopyClick);
+    onTrigger(ui->mnuPwPaste, &TfrmMain::mnuPwPasteClick);
+    onTrigger(ui->mnuPwClear, &TfrmMain::mnuPwClearClick);
+    onTrigger(ui->mnuURLCopy, &TfrmMain::mnuURLCopyClick);
+    onTrigger(ui->mnuURLPaste, &TfrmMain::mnuURLPasteClick);
+    onTrigger(ui->mnuURLGo, &TfrmMain::mnuURLGoClick);
+    onTrigger(ui->mnuURLClear, &TfrmMain::mnuURLClearClick);
+    onTrigger(ui->mnuShowApp, &TfrmMain::mnuShowAppClick);
+    onTrigger(ui->mnuCopyLogin, &TfrmMain::mnuCopyLoginClick);
+    onTrigger(ui->mnuCopyPw, &TfrmMain::mnuCopyPwClick);
+    onTrigger(ui->mnuGoURL, &TfrmMain::mnuGoURLClick);
+    onTrigger(ui->mnuExitApp, &TfrmMain::mnuExitAppClick);
+}
+
+// The start-up: the entry check, the records, then the tray.
+void TfrmMain::FormCreate()
+{
+    Closing = false;
+    if (CheckEntry(m_platform.dialogs) == EntryCheck::Refused) {
+        // Nothing of the records is read for a start that failed the entry check.
+        Closing = true;
+        return;
+    }
+    m_recordFile.LoadRecordFile(m_tables, m_tree);
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
+        updatePicture(group);
+        for (int i = 0; i < group->childCount(); ++i)
+            updatePicture(group->child(i));
+    }
+    AddTrayIcon();
+}
+
+bool TfrmMain::SaveRecordFile()
+{
+    return m_recordFile.SaveRecordFile(m_tables);
+}
+
+std::optional<int> TfrmMain::selectedItem() const
+{
+    return FindItemForNode(m_tables, m_tree, ui->treCntn->currentItem());
+}
+
+// --- selection and the detail panel ---
+
+void TfrmMain::treCntnChange(QTreeWidgetItem *node)
+{
+    if (!node || node->parent() == nullptr) {
+        showGroupState();
+        return;
+    }
+    ui->btnDelItem->setEnabled(true);
+    ui->mnuDelItem->setEnabled(true);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
+          static_cast<QWidget *>(ui->btnEditGrp)})
+        w->setEnabled(false);
+    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
+        a->setEnabled(false);
+
+    for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
+                       static_cast<QWidget *>(ui->btnLgnCpy), static_cast<QWidget *>(ui->btnPwCpy),
+                       static_cast<QWidget *>(ui->btnLch)})
+        w->setEnabled(true);
+    for (QAction *a : {ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL})
+        a->setEnabled(true);
+    if (ui->cbModify->isChecked())
+        ui->mnuEditItem->setEnabled(true);
+
+    const auto k = FindItemForNode(m_tables, m_tree, node);
+    if (!k)
+        return;
+    const TDetail &item = m_tables.Items[*k];
+
+    ui->edtLogin->setText(toText(item.Login));
+    ui->lblLogin->setText(ui->edtLogin->text());
+    const bool hasLogin = !ui->edtLogin->text().isEmpty();
+    ui->btnLgnCpy->setEnabled(hasLogin);
+    ui->mnuLoginCopy->setEnabled(hasLogin);
+
+    const QString shown = ui->cbShowPw->isChecked() ? toText(item.Password) : MainText::Mask;
+    ui->edtPw->setText(shown);
+    ui->lblPw->setText(shown);
+    ui->edtHide->setText(toText(item.Password));
+    const bool hasPw = !ui->edtPw->text().isEmpty();
+    ui->btnPwCpy->setEnabled(hasPw);
+    ui->mnuPwCopy->setEnabled(hasPw);
+
+    ui->edtURL->setText(toText(item.URL));
+    ui->lblURL->setText(ui->edtURL->text());
+    const bool hasURL = !ui->edtURL->text().isEmpty();
+    ui->btnLch->setEnabled(hasURL);
+    ui->mnuURLCopy->setEnabled(hasURL);
+
+    QStringList lines;
+    lines.reserve(item.Dscp.size());
+    for (const QByteArray &line : item.Dscp)
+        lines << toText(line);
+    ui->memoDscp->setPlainText(lines.join(u'\n'));
+}
+
+// A group, or no node at all: the panel is emptied and the item commands switched off.
+void TfrmMain::showGroupState()
+{
+    ui->lblLogin->clear();
+    ui->edtLogin->clear();
+    ui->lblPw->clear();
+    ui->edtPw->clear();
+    ui->lblURL->clear();
+    ui->edtURL->clear();
+    ui->memoDscp->clear();
+
+    ui->btnDelItem->setEnabled(false);
+    ui->mnuDelItem->setEnabled(false);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
+          static_cast<QWidget *>(ui->btnEditGrp)})
+        w->setEnabled(true);
+    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
+        a->setEnabled(true);
+
+    ui->mnuEditItem->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
+                       static_cast<QWidget *>(ui->btnLgnCpy), static_cast<QWidget *>(ui->btnPwCpy),
+                       static_cast<QWidget *>(ui->btnLch)})
+        w->setEnabled(false);
+    for (QAction *a : {ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL})
+        a->setEnabled(false);
+}
+
+void TfrmMain::cbShowPwClick()
+{
+    const QString shown = ui->cbShowPw->isChecked() ? ui->edtHide->text() : MainText::Mask;
+    ui->edtPw->setText(shown);
+    ui->lblPw->setText(shown);
+}
+
+// --- node pictures ---
+
+int TfrmMain::treCntnGetImageIndex(QTreeWidgetItem *node) const
+{
+    if (node->parent())
+        return 1;
+    return node->isExpanded() ? 2 : 0;
+}
+
+void TfrmMain::updatePicture(QTreeWidgetItem *node)
+{
+    node->setIcon(0, m_pictures[treCntnGetImageIndex(node)]);
+}
+
+void TfrmMain::treCntnCollapsed(QTreeWidgetItem *node)
+{
+    updatePicture(node);
+    ui->treCntn->viewport()->update();
+}
+
+void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
+{
+    updatePicture(node);
+    ui->treCntn->viewport()->update();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "main/treeadapter.h"
+#include "store/recordfile.h"
+#include "store/tables.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Clipboard;
+class Dialogs;
+class Shell;
+class Taskbar;
+class QMenu;
+class QSystemTrayIcon;
+class QTreeWidgetItem;
+class MinimiseWatcher;
+class TfrmAddItem;
+class TfrmAbout;
+
+namespace Ui
+{
+class TfrmMain;
+}
+
+// What the main window reaches the desktop through; tests pass scripted and recording ones.
+struct Platform {
+    Dialogs &dialogs;
+    Shell &shell;
+    Clipboard &clipboard;
+    Taskbar &taskbar;
+};
+
+namespace MainText
+{
+inline const QString Mask = QStringLiteral("******");
+} // namespace MainText
+
+// The main window: the tree of groups and items, the detail panel, the group buttons and the
+// search box, and the tray icon. Creating it runs the start-up (FormCreate).
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(Platform platform, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The forms created after the main window.
+    void setForms(TfrmAddItem *addItem, TfrmAbout *about);
+
+    // Set when the entry check failed: the program ends without showing the window.
+    bool closing() const { return Closing; }
+
+    const RecordTables &tables() const { return m_tables; }
+    Ui::TfrmMain *form() const { return ui.get(); }
+    int hitCount() const { return HitCount; }
+    int hitCursor() const { return HitCursor; }
+    const std::vector<int> &searchHits() const { return SearchHits; }
+    QMenu *trayMenu() const { return pmnuIcon; }
+    QSystemTrayIcon *trayIcon() const { return TrayIcon; }
+
+    // Selects and reveals the node of item k.
+    void SelectItemNode(int k);
+
+signals:
+    // The main window has closed: the program ends.
+    void closed();
+
+public slots:
+    // Start-up and tray.
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void AppMinimize();
+    void mnuShowAppClick();
+    void mnuCopyLoginClick() { btnLgnCpyClick(); }
+    void mnuCopyPwClick() { btnPwCpyClick(); }
+    void mnuGoURLClick() { btnLchClick(); }
+    void mnuExitAppClick();
+    void mnuExitClick();
+
+    // Selection and detail panel.
+    void treCntnChanging(QTreeWidgetItem *node);
+    void treCntnChange(QTreeWidgetItem *node);
+    void cbShowPwClick();
+    void treCntnCollapsed(QTreeWidgetItem *node);
+    void treCntnExpanded(QTreeWidgetItem *node);
+
+    // Editing.
+    void cbModifyClick();
+    void btnChgClick();
+    void mnuEditItemClick() { btnChgClick(); }
+    void mnuLoginPasteClick();
+    void mnuPwPasteClick();
+    void mnuURLPasteClick();
+    void mnuLoginClearClick();
+    void mnuPwClearClick();
+    void mnuURLClearClick();
+
+    // Copying and launching.
+    void btnLgnCpyClick();
+    void btnPwCpyClick();
+    void mnuURLCopyClick();
+    void btnLchClick();
+    void lblURLClick() { btnLchClick(); }
+    void mnuLoginCopyClick() { btnLgnCpyClick(); }
+    void mnuPwCopyClick() { btnPwCpyClick(); }
+    void mnuURLGoClick() { btnLchClick(); }
+
+    // Items.
+    void btnAddItemClick();
+    void btnDelItemClick();
+    void mnuAddItemClick() { btnAddItemClick(); }
+    void mnuDelItemClick() { btnDelItemClick(); }
+
+    // Groups and renaming.
+    void btnAddGrpClick();
+    void btnEditGrpClick();
+    void btnDelGrpClick();
+    void mnuAddGrpClick() { btnAddGrpClick(); }
+    void mnuEditGrpClick() { btnEditGrpClick(); }
+    void mnuDelGrpClick() { btnDelGrpClick(); }
+    // A confirmed in-place edit of node with the text s; returns whether the node takes s.
+    bool treCntnEdited(QTreeWidgetItem *node, const QByteArray &s);
+
+    // Search.
+    void btnSearchClick();
+    void btnNextClick();
+    void btnPrevClick();
+
+    // Entry password, help and About.
+    void mnuChgPwClick();
+    void mnuManualClick();
+    void mnuFAQClick();
+    void mnuAboutClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildMenus();
+    void connectHandlers();
+    void setUpTree();
+    // The picture index of a node: 0 closed folder, 1 page, 2 open folder.
+    int treCntnGetImageIndex(QTreeWidgetItem *node) const;
+    void updatePicture(QTreeWidgetItem *node);
+    void showGroupState();
+    std::optional<int> selectedItem() const;
+    void setEditMode(bool on);
+    // The commit behind btnChgClick; false when it was refused and nothing changed.
+    bool commit();
+    bool SaveRecordFile();
+    void revealAndSelect(QTreeWidgetItem *node);
+    void removeNode(QTreeWidgetItem *node);
+    void clearSearch();
+    void setUpRenaming();
+    bool renameItem(QTreeWidgetItem *node, const QByteArray &s);
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    Platform m_platform;
+    RecordTables m_tables;
+    RecordFile m_recordFile;
+    TreeWidgetNodeTree m_tree;
+    std::array<QIcon, 3> m_pictures;
+    bool Closing = false;
+    // Set while a deleted item's selection change must not commit the panel into any record.
+    bool m_dropPendingEdit = false;
+    // A group node added and not yet named: it has no entry in Groups.
+    QTreeWidgetItem *m_pendingNewGroup = nullptr;
+
+    std::vector<int> SearchHits = std::vector<int>(MaxItems + 1);
+    int HitCount = 0;
+    int HitCursor = -1;
+
+    QMenu *PMenuTree = nullptr;
+    QMenu *PMenuLogin = nullptr;
+    QMenu *PMenuPw = nullptr;
+    QMenu *PMenuURL = nullptr;
+    QMenu *pmnuIcon = nullptr;
+    QSystemTrayIcon *TrayIcon = nullptr;
+    MinimiseWatcher *m_minimiseWatcher = nullptr;
+    TfrmAddItem *frmAddItem = nullptr;
+    TfrmAbout *frmAbout = nullptr;
+};

@@ -1,0 +1,141 @@
+// Edit mode, the commit and the field menus' Paste and Clear.
+#include "main/frmMain.h"
+
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "store/recordformat.h"
+#include "ui_frmMain.h"
+
+namespace MainText
+{
+const QString EmptyValue = QStringLiteral("Title and Login Name and Password should not be empty!");
+const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
+const QString UnstorableLine =
+    QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
+} // namespace MainText
+
+void TfrmMain::setEditMode(bool on)
+{
+    ui->edtLogin->setVisible(on);
+    ui->edtPw->setVisible(on);
+    ui->edtURL->setVisible(on);
+    ui->memoDscp->setEnabled(on);
+    ui->lblLogin->setVisible(!on);
+    ui->lblPw->setVisible(!on);
+    ui->lblURL->setVisible(!on);
+    ui->btnChg->setEnabled(on);
+    for (QAction *a : {ui->mnuEditItem, ui->mnuLoginPaste, ui->mnuLoginClear, ui->mnuPwPaste,
+                       ui->mnuPwClear, ui->mnuURLPaste, ui->mnuURLClear})
+        a->setEnabled(on);
+}
+
+void TfrmMain::cbModifyClick()
+{
+    if (ui->cbModify->isChecked()) {
+        setEditMode(true);
+        return;
+    }
+    const bool changed = ui->edtLogin->text() != ui->lblLogin->text() ||
+                         ui->edtPw->text() != ui->lblPw->text() ||
+                         ui->edtURL->text() != ui->lblURL->text();
+    if (changed) {
+        if (m_platform.dialogs.confirm(MainText::ChangeAnyway)) {
+            if (!commit()) {
+                // A refused commit keeps the edit, so the user can correct it.
+                ui->cbModify->setChecked(true);
+                return;
+            }
+        } else {
+            ui->edtLogin->setText(ui->lblLogin->text());
+            ui->edtPw->setText(ui->lblPw->text());
+            ui->edtURL->setText(ui->lblURL->text());
+        }
+    }
+    setEditMode(false);
+}
+
+void TfrmMain::btnChgClick()
+{
+    commit();
+}
+
+bool TfrmMain::commit()
+{
+    const auto k = selectedItem();
+    if (!k)
+        return true;
+    TDetail &item = m_tables.Items[*k];
+
+    const QByteArray login = toBytes(ui->edtLogin->text());
+    // An untouched mask stands for the stored password, never for the text "******".
+    const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
+    const QByteArray password = maskUntouched ? item.Password : toBytes(ui->edtPw->text());
+    const QByteArray url = toBytes(ui->edtURL->text());
+    QList<QByteArray> dscp;
+    const QString memo = ui->memoDscp->toPlainText();
+    if (!memo.isEmpty()) {
+        for (const QString &line : memo.split(u'\n'))
+            dscp << toBytes(line);
+    }
+
+    // The record file cannot keep an item without a login name or a password, nor such a line.
+    if (login.isEmpty() || password.isEmpty()) {
+        m_platform.dialogs.beep();
+        m_platform.dialogs.showMessage(MainText::EmptyValue);
+        return false;
+    }
+    for (const QByteArray &line : dscp) {
+        if (!isStorableDscpLine(line)) {
+            m_platform.dialogs.showMessage(MainText::UnstorableLine);
+            return false;
+        }
+    }
+
+    item.Login = login;
+    ui->lblLogin->setText(ui->edtLogin->text());
+    item.Password = password;
+    ui->lblPw->setText(ui->edtPw->text());
+    item.URL = url;
+    ui->lblURL->setText(ui->edtURL->text());
+    ui->edtHide->setText(toText(item.Password));
+    item.Dscp = dscp;
+    SaveRecordFile();
+    return true;
+}
+
+void TfrmMain::treCntnChanging(QTreeWidgetItem *node)
+{
+    m_tables.HeldNodeText = node ? toBytes(node->text(0)) : QByteArray();
+    if (ui->cbModify->isChecked() && !m_dropPendingEdit)
+        commit();
+}
+
+void TfrmMain::mnuLoginPasteClick()
+{
+    ui->edtLogin->paste();
+}
+
+void TfrmMain::mnuPwPasteClick()
+{
+    ui->edtPw->paste();
+}
+
+void TfrmMain::mnuURLPasteClick()
+{
+    ui->edtURL->paste();
+}
+
+void TfrmMain::mnuLoginClearClick()
+{
+    ui->edtLogin->clear();
+}
+
+void TfrmMain::mnuPwClearClick()
+{
+    ui->edtPw->clear();
+}
+
+void TfrmMain::mnuURLClearClick()
+{
+    ui->edtURL->clear();
+}

@@ -1,0 +1,154 @@
+// Adding, renaming and deleting groups, and renaming items in place.
+#include "main/frmMain.h"
+
+#include "main/nodeeditdelegate.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "ui_frmMain.h"
+
+#include <QTimer>
+
+namespace MainText
+{
+const QString NewGroup = QStringLiteral("Input Group Name Here");
+const QString GroupLimit = QStringLiteral("Group number exceeds limit");
+const QString GroupHasItems =
+    QStringLiteral("This Group still has info itmes, delete the items first.");
+const QString LastGroup = QStringLiteral("Cannot delete the last group");
+const QString GroupExists = QStringLiteral("There is already a group with this name.");
+const QString EmptyGroupName = QStringLiteral("A group name cannot be empty.");
+const QString EmptyTitle = QStringLiteral("An item title cannot be empty.");
+} // namespace MainText
+
+void TfrmMain::setUpRenaming()
+{
+    auto *delegate = new NodeEditDelegate(
+        [this](const QModelIndex &index, const QString &text) {
+            return treCntnEdited(ui->treCntn->itemFromIndex(index), toBytes(text));
+        },
+        ui->treCntn);
+    ui->treCntn->setItemDelegate(delegate);
+    ui->treCntn->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::SelectedClicked);
+    // A new group whose name never came (Esc, or a refused name) must not stay as a group
+    // without an entry. Queued: the editor is still closing.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_pendingNewGroup) {
+                QTreeWidgetItem *orphan = m_pendingNewGroup;
+                m_pendingNewGroup = nullptr;
+                removeNode(orphan);
+            }
+        });
+    });
+}
+
+void TfrmMain::btnAddGrpClick()
+{
+    auto *node = TreeWidgetNodeTree::item(m_tree.addRoot(toBytes(MainText::NewGroup)));
+    updatePicture(node);
+    ui->treCntn->setFocus();
+    ui->treCntn->setCurrentItem(node);
+    ui->treCntn->editItem(node);
+    m_tables.HeldNodeText.clear();
+    m_pendingNewGroup = node;
+}
+
+void TfrmMain::btnEditGrpClick()
+{
+    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    if (!node)
+        return;
+    ui->treCntn->setFocus();
+    ui->treCntn->editItem(node);
+}
+
+bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
+{
+    if (!node)
+        return false;
+    if (node->parent())
+        return renameItem(node, s);
+
+    const QByteArray held = m_tables.HeldNodeText;
+    if (s.isEmpty()) {
+        m_platform.dialogs.showMessage(MainText::EmptyGroupName);
+        return false;
+    }
+    int entry = 0;
+    for (int j = 1; j <= m_tables.GroupCount && !entry; ++j) {
+        if (m_tables.Groups[j] == held)
+            entry = j;
+    }
+    // Items are tied to their group by its name: two groups of one name would share them.
+    for (int j = 1; j <= m_tables.GroupCount; ++j) {
+        if (j != entry && m_tables.Groups[j] == s) {
+            m_platform.dialogs.showMessage(MainText::GroupExists);
+            return false;
+        }
+    }
+    if (entry) {
+        m_tables.Groups[entry] = s;
+        for (int k = 1; k <= m_tables.ItemCount; ++k) {
+            if (m_tables.Items[k].Group == held)
+                m_tables.Items[k].Group = s;
+        }
+    } else {
+        if (m_tables.GroupCount + 1 > MaxGroups) {
+            m_platform.dialogs.showMessage(MainText::GroupLimit);
+            return false;
+        }
+        m_tables.Groups[++m_tables.GroupCount] = s;
+        if (node == m_pendingNewGroup)
+            m_pendingNewGroup = nullptr;
+    }
+    m_tables.HeldNodeText = s;
+    SaveRecordFile();
+    return true;
+}
+
+bool TfrmMain::renameItem(QTreeWidgetItem *node, const QByteArray &s)
+{
+    // The record file cannot keep an item without a title.
+    if (s.isEmpty()) {
+        m_platform.dialogs.showMessage(MainText::EmptyTitle);
+        return false;
+    }
+    if (const auto k = FindItemForNode(m_tables, m_tree, node))
+        m_tables.Items[*k].Title = s;
+    SaveRecordFile();
+    return true;
+}
+
+void TfrmMain::btnDelGrpClick()
+{
+    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    if (!node || node->parent())
+        return;
+    if (node->childCount() > 0) {
+        m_platform.dialogs.showMessage(MainText::GroupHasItems);
+        return;
+    }
+    if (m_tables.GroupCount == 1) {
+        m_platform.dialogs.showMessage(MainText::LastGroup);
+        return;
+    }
+    const QByteArray name = toBytes(node->text(0));
+    for (int j = 1; j <= m_tables.GroupCount; ++j) {
+        if (m_tables.Groups[j] == name) {
+            for (int later = j; later < m_tables.GroupCount; ++later)
+                m_tables.Groups[later] = m_tables.Groups[later + 1];
+            m_tables.Groups[m_tables.GroupCount--].clear();
+            break;
+        }
+    }
+    const int d = ui->treCntn->indexOfTopLevelItem(node);
+    for (int k = 1; k <= m_tables.ItemCount; ++k) {
+        if (m_tables.Items[k].NodeKey >= MaxItemsPerGroup * (d + 1))
+            m_tables.Items[k].NodeKey -= MaxItemsPerGroup;
+    }
+    if (node == m_pendingNewGroup)
+        m_pendingNewGroup = nullptr;
+    removeNode(node);
+    SaveRecordFile();
+}

@@ -1,0 +1,27 @@
+// The entry-password change, the help documents and the About box.
+#include "main/frmMain.h"
+
+#include "about/frmAbout.h"
+#include "app/changepassword.h"
+#include "platform/shell.h"
+
+void TfrmMain::mnuChgPwClick()
+{
+    ChangeEntryPassword(m_platform.dialogs);
+}
+
+void TfrmMain::mnuManualClick()
+{
+    m_platform.shell.open(QStringLiteral("Manual.htm"));
+}
+
+void TfrmMain::mnuFAQClick()
+{
+    m_platform.shell.open(QStringLiteral("faq.htm"));
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    if (frmAbout)
+        frmAbout->exec();
+}

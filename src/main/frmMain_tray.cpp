@@ -1,0 +1,83 @@
+// The tray icon, hiding on minimise, showing again and closing.
+#include "main/frmMain.h"
+
+#include "platform/taskbar.h"
+#include "platform/traywindow.h"
+#include "ui_frmMain.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace
+{
+// The icon beside the data files, or the built-in one when that is missing or unreadable.
+QIcon trayPicture()
+{
+    const QString file = QStringLiteral("tresIcon.ico");
+    if (QFile::exists(file)) {
+        QIcon icon(file);
+        if (!icon.availableSizes().isEmpty())
+            return icon;
+    }
+    return QIcon(QStringLiteral(":/tresIcon.ico"));
+}
+} // namespace
+
+void TfrmMain::AddTrayIcon()
+{
+    m_minimiseWatcher = new MinimiseWatcher(this);
+    connect(m_minimiseWatcher, &MinimiseWatcher::minimised, this, &TfrmMain::AppMinimize);
+    // Without a tray a hidden window could never come back, so it stays minimised instead.
+    m_minimiseWatcher->setHidesWindow(QSystemTrayIcon::isSystemTrayAvailable());
+
+    TrayIcon = new QSystemTrayIcon(trayPicture(), this);
+    TrayIcon->setToolTip(QStringLiteral("Tresmora"));
+    TrayIcon->setContextMenu(pmnuIcon);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    mnuShowAppClick();
+            });
+    TrayIcon->show();
+    m_platform.taskbar.setEntryVisible(this, false);
+}
+
+void TfrmMain::RemoveTrayIcon()
+{
+    if (!TrayIcon)
+        return;
+    TrayIcon->hide();
+    delete TrayIcon;
+    TrayIcon = nullptr;
+}
+
+void TfrmMain::AppMinimize()
+{
+    if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow())
+        m_platform.taskbar.setEntryVisible(this, false);
+    ui->mnuShowApp->setEnabled(true);
+}
+
+void TfrmMain::mnuShowAppClick()
+{
+    m_platform.taskbar.setEntryVisible(this, true);
+    ui->mnuShowApp->setEnabled(false);
+    restoreWindow(this);
+}
+
+void TfrmMain::mnuExitAppClick()
+{
+    close();
+}
+
+void TfrmMain::mnuExitClick()
+{
+    close();
+}
+
+void TfrmMain::FormClose()
+{
+    RemoveTrayIcon();
+    emit closed();
+}
