@@ -1,0 +1,73 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace
+{
+
+constexpr int InputMaxLength = 255;
+
+// Texts shown in boxes may quote the user's data, which must never be read as markup.
+void setUpBox(QMessageBox &box, const QString &text)
+{
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+} // namespace
+
+void QtDialogs::showMessage(const QString &text)
+{
+    QMessageBox box(owner());
+    setUpBox(box, text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtDialogs::confirm(const QString &text)
+{
+    QMessageBox box(owner());
+    setUpBox(box, text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    QPushButton *no = box.addButton(QMessageBox::No);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString QtDialogs::inputBox(const QString &caption, const QString &prompt)
+{
+    QInputDialog box(owner());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Password);
+    if (auto *label = box.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    if (auto *edit = box.findChild<QLineEdit *>())
+        edit->setMaxLength(InputMaxLength);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
+}
+
+QWidget *QtDialogs::owner() const
+{
+    // A box over a window that is not shown (before the first show, or while in the tray) would
+    // be placed over nothing; without an owner it is centred on the screen.
+    return m_parent && m_parent->isVisible() ? m_parent : nullptr;
+}
+
+void QtDialogs::beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// Every modal box the forms show goes through this interface, so tests can script the answers
+// and read the exact texts.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A plain message with one OK button; returns when the user has closed it.
+    virtual void showMessage(const QString &text) = 0;
+    // A question with the buttons Yes and No and a question icon; closing it counts as No.
+    virtual bool confirm(const QString &text) = 0;
+    // A masked single-line entry of at most 255 characters, empty on Cancel or close.
+    virtual QString inputBox(const QString &caption, const QString &prompt) = 0;
+    virtual void beep() = 0;
+};
+
+// The real boxes: QMessageBox, QInputDialog and QApplication::beep.
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    void showMessage(const QString &text) override;
+    bool confirm(const QString &text) override;
+    QString inputBox(const QString &caption, const QString &prompt) override;
+    void beep() override;
+
+private:
+    QWidget *owner() const;
+
+    QPointer<QWidget> m_parent;
+};

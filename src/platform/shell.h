@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Opens an address or a document with the desktop's default handler. The result is not examined.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    virtual void open(const QString &text) = 0;
+};
+
+// Through QDesktopServices: no command line and no shell ever see the text.
+class DesktopShell : public Shell
+{
+public:
+    void open(const QString &text) override;
+};
+
+// What the text names, as the desktop's handler takes it: the file of that name, relative to the
+// working directory, when it exists; otherwise the address Qt makes of it, so that a text with a
+// scheme stays as it is, `www.example.org` is a web address and `/a/b` a local file. Surrounding
+// blanks are ignored. An empty URL means there is nothing to open.
+QUrl urlToOpen(const QString &text, const QString &workingDirectory);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Stored values are bytes; widgets show text. UTF-8 both ways, losslessly: a byte that is not
+// part of valid UTF-8 is shown as a replacement character yet comes back as the same byte, so a
+// value the user did not edit is saved byte for byte as it was loaded.
+//
+// Such a byte b travels as the lone low surrogate U+DC00 + b. Valid UTF-8 never decodes to a lone
+// surrogate, so the mapping cannot collide with real text, and Qt draws a lone surrogate with the
+// replacement glyph.
+QString toText(const QByteArray &bytes);
+QByteArray toBytes(const QString &text);
