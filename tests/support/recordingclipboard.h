@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+#include <QStringList>
+
+// A clipboard of the test's own, which also tells whether its text was copied as a secret.
+class RecordingClipboard : public Clipboard
+{
+public:
+    void copyText(const QString &text) override { copy(text, false); }
+    void copySecret(const QString &text) override { copy(text, true); }
+    QString text() const override { return m_text; }
+
+    bool holdsSecret() const { return m_secret; }
+    // Every text copied, in order.
+    QStringList copies() const { return m_copies; }
+
+private:
+    void copy(const QString &text, bool secret)
+    {
+        m_text = text;
+        m_secret = secret;
+        m_copies.append(text);
+    }
+
+    QString m_text;
+    bool m_secret = false;
+    QStringList m_copies;
+};

@@ -1,0 +1,105 @@
+#include "scripteddialogs.h"
+
+#include <QTest>
+
+namespace
+{
+
+void fail(const QString &message, const std::source_location &where)
+{
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    if (m_expected.isEmpty())
+        return;
+    const Box &first = m_expected.constFirst();
+    const QString message = QStringLiteral("%1 expected box(es) never shown, the first: %2")
+                                .arg(m_expected.size())
+                                .arg(quoted(first.text));
+    // Outside a test function there is no test left to fail.
+    if (QTest::currentTestFunction())
+        fail(message, first.where);
+    else
+        qWarning("%s", qPrintable(message));
+}
+
+void ScriptedDialogs::expectMessage(const QString &text, std::source_location where)
+{
+    m_expected.append({Kind::Message, {}, text, false, {}, where});
+}
+
+void ScriptedDialogs::expectConfirm(const QString &text, bool answer, std::source_location where)
+{
+    m_expected.append({Kind::Confirm, {}, text, answer, {}, where});
+}
+
+void ScriptedDialogs::expectInput(const QString &caption, const QString &prompt,
+                                  const QString &answer, std::source_location where)
+{
+    m_expected.append({Kind::Input, caption, prompt, false, answer, where});
+}
+
+void ScriptedDialogs::showMessage(const QString &text)
+{
+    m_log.append(QStringLiteral("message: ") + text);
+    take({Kind::Message, {}, text, false, {}, {}});
+}
+
+bool ScriptedDialogs::confirm(const QString &text)
+{
+    m_log.append(QStringLiteral("confirm: ") + text);
+    const Box *answer = take({Kind::Confirm, {}, text, false, {}, {}});
+    return answer && answer->yes;
+}
+
+QString ScriptedDialogs::inputBox(const QString &caption, const QString &prompt)
+{
+    m_log.append(QStringLiteral("input: ") + caption + QStringLiteral(": ") + prompt);
+    const Box *answer = take({Kind::Input, caption, prompt, false, {}, {}});
+    return answer ? answer->entry : QString();
+}
+
+void ScriptedDialogs::beep()
+{
+    m_log.append(QStringLiteral("beep"));
+}
+
+// The expectation the shown box answers, or null when it was not the one expected next.
+const ScriptedDialogs::Box *ScriptedDialogs::take(const Box &shown)
+{
+    const auto describe = [](const Box &box) {
+        switch (box.kind) {
+        case Kind::Message:
+            return QStringLiteral("message ") + quoted(box.text);
+        case Kind::Confirm:
+            return QStringLiteral("confirmation ") + quoted(box.text);
+        case Kind::Input:
+            return QStringLiteral("input box ") + quoted(box.caption) + QStringLiteral(" ") +
+                   quoted(box.text);
+        }
+        return QString();
+    };
+
+    if (m_expected.isEmpty()) {
+        fail(QStringLiteral("unexpected ") + describe(shown), std::source_location::current());
+        return nullptr;
+    }
+    m_current = m_expected.takeFirst();
+    if (m_current.kind != shown.kind || m_current.text != shown.text ||
+        m_current.caption != shown.caption) {
+        fail(QStringLiteral("shown ") + describe(shown) + QStringLiteral(", expected ") +
+                 describe(m_current),
+             m_current.where);
+        return nullptr;
+    }
+    return &m_current;
+}
