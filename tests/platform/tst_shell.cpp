@@ -1,0 +1,58 @@
+#include "platform/shell.h"
+#include "testdir.h"
+
+#include <QTest>
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesTheTextsTarget_data();
+    void namesTheTextsTarget();
+};
+
+void TestShell::namesTheTextsTarget_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("url"); // with "WD" for the working directory
+
+    QTest::newRow("web address") << "https://mail.example.org/login?next=%2F&a=b"
+                                 << "https://mail.example.org/login?next=%2F&a=b";
+    QTest::newRow("no scheme") << "www.example.org"
+                               << "http://www.example.org";
+    QTest::newRow("surrounding blanks") << "  https://example.org/  "
+                                        << "https://example.org/";
+    QTest::newRow("mail address") << "mailto:me@example.org"
+                                  << "mailto:me@example.org";
+    QTest::newRow("document beside the data files") << "Manual.htm"
+                                                    << "file://WD/Manual.htm";
+    QTest::newRow("document with a blank") << "my notes.txt"
+                                           << "file://WD/my%20notes.txt";
+    QTest::newRow("absolute path") << "/no/such/file.htm"
+                                   << "file:///no/such/file.htm";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << " \t "
+                                 << "";
+    // The handler's command line must never see an option.
+    QTest::newRow("option-like text") << "--help"
+                                      << "";
+}
+
+void TestShell::namesTheTextsTarget()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, url);
+
+    TestDir dir;
+    QVERIFY(writeAllTo(dir.file("Manual.htm"), "<html></html>"));
+    QVERIFY(writeAllTo(dir.file("my notes.txt"), "notes"));
+    const QString workingDirectory = QDir::currentPath();
+    url.replace("WD", workingDirectory);
+
+    QCOMPARE(urlToOpen(text, workingDirectory).toString(QUrl::FullyEncoded), url);
+}
+
+QTEST_APPLESS_MAIN(TestShell)
+#include "tst_shell.moc"
