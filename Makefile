@@ -37,7 +37,7 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
-		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
+		-DTRESMORA_STORE_ONLY=ON -DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/bench_store
 
