@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
+    QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
     QApplication::setQuitOnLastWindowClosed(false); // the window closes into the tray's end
 
