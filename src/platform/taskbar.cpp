@@ -18,8 +18,11 @@ namespace
 
 template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
+// Only the xcb platform's windows are X windows; offscreen may hold an X connection of its own.
 xcb_connection_t *x11Connection()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         return x11->connection();
     return nullptr;
