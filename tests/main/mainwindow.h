@@ -29,15 +29,19 @@ struct MainWindow {
     // fixtureName: a plain record file in tests/fixtures, or empty for no Info.trm at all.
     explicit MainWindow(const QString &fixtureName = QStringLiteral("two-groups.txt"))
     {
-        WriteEntryPassword(Password.toUtf8());
         if (!fixtureName.isEmpty())
             writeAllTo(QStringLiteral("Info.trm"), scrambledFixture(fixtureName));
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, Password);
-        window = std::make_unique<TfrmMain>(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
-        addItem = std::make_unique<TfrmAddItem>(platform.dialogs, window.get());
-        about = std::make_unique<TfrmAbout>(platform.shell, window.get());
-        window->setForms(addItem.get(), about.get());
+        start();
+    }
+
+    // A record file made from plain text lines that the test builds itself.
+    struct Lines {
+        QByteArray plain;
+    };
+    explicit MainWindow(const Lines &records)
+    {
+        writeAllTo(QStringLiteral("Info.trm"), scrambledLines(records.plain));
+        start();
     }
 
     Ui::TfrmMain &ui() const { return *window->form(); }
@@ -51,5 +55,17 @@ struct MainWindow {
     QByteArrayList fileLines() const
     {
         return unscrambledLines(readAllOf(QStringLiteral("Info.trm")));
+    }
+
+private:
+    void start()
+    {
+        WriteEntryPassword(Password.toUtf8());
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, Password);
+        window = std::make_unique<TfrmMain>(
+            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        addItem = std::make_unique<TfrmAddItem>(platform.dialogs, window.get());
+        about = std::make_unique<TfrmAbout>(platform.shell, window.get());
+        window->setForms(addItem.get(), about.get());
     }
 };
