@@ -31,14 +31,14 @@ void TfrmMain::setUpRenaming()
     ui->treCntn->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::SelectedClicked);
     // A new group whose name never came (Esc, or a refused name) must not stay as a group
-    // without an entry. Queued: the editor is still closing.
-    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (m_pendingNewGroup) {
-                QTreeWidgetItem *orphan = m_pendingNewGroup;
-                m_pendingNewGroup = nullptr;
-                removeNode(orphan);
-            }
+    // without an entry. Queued: the view is still closing the editor.
+    connect(delegate, &NodeEditDelegate::editEnded, this, [this](const QModelIndex &index) {
+        if (!m_pendingNewGroup || ui->treCntn->itemFromIndex(index) != m_pendingNewGroup)
+            return;
+        m_pendingNewGroup = nullptr;
+        QTimer::singleShot(0, this, [this, orphan = QPersistentModelIndex(index)] {
+            if (orphan.isValid())
+                removeNode(ui->treCntn->itemFromIndex(orphan));
         });
     });
 }
@@ -70,13 +70,16 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
     if (node->parent())
         return renameItem(node, s);
 
-    const QByteArray held = m_tables.HeldNodeText;
+    // The edited node names its own entry: the selection may already have moved on (an edit
+    // confirmed by selecting another node), and with it HeldNodeText.
+    const bool isNew = node == m_pendingNewGroup;
+    const QByteArray held = isNew ? QByteArray() : toBytes(node->text(0));
     if (s.isEmpty()) {
         m_platform.dialogs.showMessage(MainText::EmptyGroupName);
         return false;
     }
     int entry = 0;
-    for (int j = 1; j <= m_tables.GroupCount && !entry; ++j) {
+    for (int j = 1; j <= m_tables.GroupCount && !entry && !isNew; ++j) {
         if (m_tables.Groups[j] == held)
             entry = j;
     }
@@ -99,10 +102,11 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
             return false;
         }
         m_tables.Groups[++m_tables.GroupCount] = s;
-        if (node == m_pendingNewGroup)
+        if (isNew)
             m_pendingNewGroup = nullptr;
     }
-    m_tables.HeldNodeText = s;
+    if (node == ui->treCntn->currentItem())
+        m_tables.HeldNodeText = s;
     SaveRecordFile();
     return true;
 }

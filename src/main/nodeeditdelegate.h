@@ -6,9 +6,9 @@
 
 class QTreeWidgetItem;
 
-// The tree's in-place editor. A confirmed edit (Enter, or the focus leaving) reaches the handler
-// while the node still shows its old text; the node takes the new text only when the handler
-// accepts it. Esc reaches nothing.
+// The tree's in-place editor. A confirmed edit (Enter, the focus leaving, or the selection moving
+// away) reaches the handler while the node still shows its old text; the node takes the new text
+// only when the handler accepts it. Esc reaches nothing.
 class NodeEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -23,6 +23,11 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+signals:
+    // The editor of index has closed, confirmed or not, whichever way it was closed.
+    void editEnded(const QModelIndex &index) const;
 
 private:
     Handler m_handler;
