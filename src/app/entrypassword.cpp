@@ -20,9 +20,11 @@ std::optional<QByteArray> ReadEntryPassword(const QString &path, QString *error)
         wipe(data);
         return std::nullopt;
     }
-    qsizetype end = data.indexOf('\r');
-    if (end < 0)
-        end = data.size();
+    // A line ends at CR or LF: a file saved with bare LF ends still has its password on line 1,
+    // and a scrambled line never holds either byte.
+    qsizetype end = 0;
+    while (end < data.size() && data[end] != '\r' && data[end] != '\n')
+        ++end;
     QByteArray stored = data.left(end);
     wipe(data);
     QByteArray password = UnscrambleLine(LineKey(), stored);

@@ -35,7 +35,8 @@ EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
                                 .arg(files.entryFile, error));
         return EntryCheck::Refused;
     }
-    const bool passed = constantTimeEquals(entry, *stored);
+    // No password the program stores is empty, so an emptied file must not let a cancelled box in.
+    const bool passed = !stored->isEmpty() && constantTimeEquals(entry, *stored);
     wipe(entry);
     wipe(*stored);
     if (passed)

@@ -1,0 +1,85 @@
+#include "app/singleinstance.h"
+#include "testdir.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondStartIsRefusedAndWakesTheFirst()
+    {
+        TestDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+
+        SingleInstance second(dir.path());
+        QVERIFY(!second.claim());
+        QVERIFY(second.wakeRunning());
+        QTRY_COMPARE(shown.size(), 1);
+
+        QVERIFY(second.wakeRunning());
+        QTRY_COMPARE(shown.size(), 2);
+    }
+
+    void sameFolderByAnotherPathIsTheSameInstance()
+    {
+        TestDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+
+        SingleInstance second(dir.path() + QStringLiteral("/."));
+        QVERIFY(!second.claim());
+        QVERIFY(second.wakeRunning());
+        QTRY_COMPARE(shown.size(), 1);
+    }
+
+    void otherFoldersDoNotInterfere()
+    {
+        TestDir one;
+        SingleInstance first(one.path());
+        QVERIFY(first.claim());
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        SingleInstance second(other.path());
+        QVERIFY(second.claim());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+        QSignalSpy secondShown(&second, &SingleInstance::showRequested);
+
+        SingleInstance third(other.path());
+        QVERIFY(!third.claim());
+        QVERIFY(third.wakeRunning());
+        QTRY_COMPARE(secondShown.size(), 1);
+        QCOMPARE(shown.size(), 0);
+    }
+
+    void folderIsFreeAgainWhenTheFirstEnds()
+    {
+        TestDir dir;
+        {
+            SingleInstance first(dir.path());
+            QVERIFY(first.claim());
+        }
+        SingleInstance next(dir.path());
+        QVERIFY(next.claim());
+        SingleInstance third(dir.path());
+        QVERIFY(!third.claim());
+        QSignalSpy shown(&next, &SingleInstance::showRequested);
+        QVERIFY(third.wakeRunning());
+        QTRY_COMPARE(shown.size(), 1);
+    }
+
+    void nothingRunningCannotBeWoken()
+    {
+        TestDir dir;
+        SingleInstance alone(dir.path());
+        QVERIFY(!alone.wakeRunning());
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,127 @@
+#include "app/entrypassword.h"
+#include "app/startup.h"
+#include "recordfixture.h"
+#include "support/scripteddialogs.h"
+#include "testdir.h"
+
+#include <QTest>
+
+// The entry check when user.dat exists: one attempt, compared byte for byte.
+class TestUnlocking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rightPasswordUnlocksWithoutAnyOtherBox_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("plain") << QByteArray("Secret");
+        // Set-up stores its entry untrimmed, so a tab typed first is part of the password.
+        QTest::newRow("leading tab") << QByteArray("\tSecret");
+        QTest::newRow("utf-8") << QByteArray("s\xc3\xa9same");
+    }
+    void rightPasswordUnlocksWithoutAnyOtherBox()
+    {
+        QFETCH(QByteArray, stored);
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword(stored), WriteResult::Written);
+        const QByteArray before = readAllOf("user.dat");
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                            QString::fromUtf8(stored));
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
+        QVERIFY(!dialogs.log().contains("beep"));
+        QCOMPARE(readAllOf("user.dat"), before);
+        QVERIFY(!QFile::exists("Info.trm"));
+    }
+
+    void wrongPasswordBeepsAndRefuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("case differs") << QStringLiteral("secret");
+        QTest::newRow("all capitals") << QStringLiteral("SECRET");
+        QTest::newRow("leading blank") << QStringLiteral(" Secret");
+        QTest::newRow("trailing blank") << QStringLiteral("Secret ");
+        QTest::newRow("prefix") << QStringLiteral("Secre");
+        QTest::newRow("longer") << QStringLiteral("Secret1");
+        QTest::newRow("blank") << QStringLiteral(" ");
+    }
+    void wrongPasswordBeepsAndRefuses()
+    {
+        QFETCH(QString, typed);
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("Secret"), WriteResult::Written);
+        const QByteArray records = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", records));
+        const QByteArray before = readAllOf("user.dat");
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        dialogs.expectMessage(StartupText::Incorrect);
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+        QCOMPARE(dialogs.log(), QStringList({"input: Tresmora: Input Entry Password", "beep",
+                                             "message: Entry Password Incorrect"}));
+        QCOMPARE(readAllOf("user.dat"), before);
+        QCOMPARE(readAllOf("Info.trm"), records);
+    }
+
+    void onlyTheFirstLineOfUserDatCounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unlocks");
+        QTest::newRow("first line") << QStringLiteral("first") << true;
+        QTest::newRow("second line") << QStringLiteral("second") << false;
+        QTest::newRow("third line") << QStringLiteral("third") << false;
+    }
+    void onlyTheFirstLineOfUserDatCounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, unlocks);
+        TestDir dir;
+        QVERIFY(writeAllTo("user.dat", scrambledLines("first\nsecond\nthird\n")));
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        if (!unlocks)
+            dialogs.expectMessage(StartupText::Incorrect);
+        QCOMPARE(CheckEntry(dialogs), unlocks ? EntryCheck::Unlocked : EntryCheck::Refused);
+    }
+
+    void emptyStoredPasswordAcceptsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("empty first line") << "\r\n" + scrambledLines("second\n");
+        QTest::newRow("bare LF") << QByteArray("\n");
+    }
+    void emptyStoredPasswordAcceptsNothing()
+    {
+        QFETCH(QByteArray, file);
+        TestDir dir;
+        QVERIFY(writeAllTo("user.dat", file));
+        ScriptedDialogs dialogs;
+        // Cancelling gives the empty entry; it must not match the empty file.
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, QString());
+        dialogs.expectMessage(StartupText::Incorrect);
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+    }
+
+    void unreadableUserDatIsNamedAndRefused()
+    {
+        TestDir dir;
+        QVERIFY(QDir().mkdir("user.dat"));
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        QFile probe("user.dat");
+        QVERIFY(!probe.open(QIODevice::ReadOnly));
+        const QString reason = probe.errorString();
+        QVERIFY(!reason.isEmpty());
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        dialogs.expectMessage("Cannot read \"user.dat\": " + reason + ". Tresmora will close.");
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+        QVERIFY(!dialogs.log().contains("beep"));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+};
+
+QTEST_MAIN(TestUnlocking)
+#include "tst_unlocking.moc"
