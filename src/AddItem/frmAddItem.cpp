@@ -6,6 +6,8 @@
 #include "ui_frmAddItem.h"
 
 #include <QCloseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 
 TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs)
@@ -127,13 +129,15 @@ QByteArray TfrmAddItem::url() const
     return toBytes(ui->edtURL->text());
 }
 
+// Read block by block: the memo's plain text would turn a no-break space into a blank and a
+// line separator into a line break.
 QList<QByteArray> TfrmAddItem::dscp() const
 {
     QList<QByteArray> lines;
-    const QString memo = ui->memoDscp->toPlainText();
-    if (!memo.isEmpty()) {
-        for (const QString &line : memo.split(u'\n'))
-            lines << toBytes(line);
-    }
+    const QTextDocument *document = ui->memoDscp->document();
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << toBytes(block.text());
     return lines;
 }

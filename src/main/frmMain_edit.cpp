@@ -1,10 +1,14 @@
 // Edit mode, the commit and the field menus' Paste and Clear.
 #include "main/frmMain.h"
 
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmMain.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace MainText
 {
@@ -13,6 +17,22 @@ const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
 const QString UnstorableLine =
     QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
 } // namespace MainText
+
+namespace
+{
+// The memo's lines as typed. Read block by block: the memo's plain text would turn a no-break
+// space into a blank and a line separator into a line break.
+QList<QByteArray> memoLines(const QPlainTextEdit &memo)
+{
+    QList<QByteArray> lines;
+    const QTextDocument *document = memo.document();
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << toBytes(block.text());
+    return lines;
+}
+} // namespace
 
 void TfrmMain::setEditMode(bool on)
 {
@@ -71,12 +91,7 @@ bool TfrmMain::commit()
     const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
     const QByteArray password = maskUntouched ? item.Password : toBytes(ui->edtPw->text());
     const QByteArray url = toBytes(ui->edtURL->text());
-    QList<QByteArray> dscp;
-    const QString memo = ui->memoDscp->toPlainText();
-    if (!memo.isEmpty()) {
-        for (const QString &line : memo.split(u'\n'))
-            dscp << toBytes(line);
-    }
+    const QList<QByteArray> dscp = memoLines(*ui->memoDscp);
 
     // The record file cannot keep an item without a login name or a password, nor such a line.
     if (login.isEmpty() || password.isEmpty()) {
@@ -110,19 +125,21 @@ void TfrmMain::treCntnChanging(QTreeWidgetItem *node)
         commit();
 }
 
+// Pastes from the platform's clipboard, the one every copy goes to; like the edit's own paste it
+// replaces the selected text, or goes in at the caret.
 void TfrmMain::mnuLoginPasteClick()
 {
-    ui->edtLogin->paste();
+    ui->edtLogin->insert(m_platform.clipboard.text());
 }
 
 void TfrmMain::mnuPwPasteClick()
 {
-    ui->edtPw->paste();
+    ui->edtPw->insert(m_platform.clipboard.text());
 }
 
 void TfrmMain::mnuURLPasteClick()
 {
-    ui->edtURL->paste();
+    ui->edtURL->insert(m_platform.clipboard.text());
 }
 
 void TfrmMain::mnuLoginClearClick()
