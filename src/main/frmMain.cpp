@@ -9,6 +9,40 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMouseEvent>
+
+#include <functional>
+
+namespace
+{
+// Runs an action on a left click of the widget it watches, for a label, which has no click of
+// its own.
+class ClickWatcher : public QObject
+{
+public:
+    ClickWatcher(QWidget *widget, std::function<void()> onClick)
+        : QObject(widget), m_onClick(std::move(onClick))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint()))
+                m_onClick();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+} // namespace
 
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
@@ -116,6 +150,7 @@ void TfrmMain::connectHandlers()
     onClick(ui->btnLgnCpy, &TfrmMain::btnLgnCpyClick);
     onClick(ui->btnPwCpy, &TfrmMain::btnPwCpyClick);
     onClick(ui->btnLch, &TfrmMain::btnLchClick);
+    new ClickWatcher(ui->lblURL, [this] { lblURLClick(); });
     onClick(ui->btnAddItem, &TfrmMain::btnAddItemClick);
     onClick(ui->btnDelItem, &TfrmMain::btnDelItemClick);
     onClick(ui->btnAddGrp, &TfrmMain::btnAddGrpClick);
