@@ -52,10 +52,12 @@ void TfrmMain::btnAddItemClick()
 
 void TfrmMain::btnDelItemClick()
 {
+    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    if (!node)
+        return;
     if (!m_platform.dialogs.confirm(MainText::DeleteItem))
         return;
-    QTreeWidgetItem *node = ui->treCntn->currentItem();
-    if (!node || !node->parent())
+    if (!node->parent())
         return;
     const auto found = FindItemForNode(m_tables, m_tree, node);
     if (!found)
@@ -64,7 +66,12 @@ void TfrmMain::btnDelItemClick()
     const int key = NodeKeyOf(m_tree, node);
     const int groupBase = key - key % MaxItemsPerGroup;
 
+    // The node goes first: the tree moves the selection to a neighbour while the deleted node
+    // still stands before it, and the panel must find that neighbour under its present key. The
+    // panel's pending edit belonged to the deleted item, so that selection change writes nothing.
     m_tables.Items[k].NodeKey = -1;
+    removeNode(node);
+
     for (int j = 1; j <= m_tables.ItemCount; ++j) {
         const int other = m_tables.Items[j].NodeKey;
         if (other > key && other < groupBase + MaxItemsPerGroup)
@@ -75,9 +82,6 @@ void TfrmMain::btnDelItemClick()
     m_tables.Items[m_tables.ItemCount] = TDetail();
     --m_tables.ItemCount;
 
-    // The panel's pending edit belonged to the deleted item: the selection change that follows
-    // must not write it into the item that takes its place.
-    removeNode(node);
     // Hit numbers from an earlier search would now name other items.
     clearSearch();
     SaveRecordFile();
