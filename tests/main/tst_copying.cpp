@@ -1,0 +1,155 @@
+#include "mainwindow.h"
+
+#include <QTest>
+
+// Copying the login name, the password and the URL, and opening the URL, from the panel, the
+// field menus and the tray menu.
+class TestCopying : public QObject
+{
+    Q_OBJECT
+
+    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    static void retype(QLineEdit *edit, const QString &text)
+    {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    // Runs one of the ways to a command: a button, or a menu entry given by its name.
+    static void run(MainWindow &m, const QString &way)
+    {
+        if (auto *button = m.window->findChild<QAbstractButton *>(way)) {
+            click(button);
+            return;
+        }
+        auto *action = m.window->findChild<QAction *>(way);
+        QVERIFY2(action, qPrintable(way));
+        action->trigger();
+    }
+
+private slots:
+    void copiesTheLoginName_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("panel") << "btnLgnCpy";
+        QTest::newRow("field menu") << "mnuLoginCopy";
+        QTest::newRow("tray") << "mnuCopyLogin";
+    }
+
+    void copiesTheLoginName()
+    {
+        QFETCH(QString, way);
+        MainWindow m;
+        m.select(m.item(0, 1));
+        run(m, way);
+        QCOMPARE(m.platform.clipboard.copies(), QStringList{"me@work"});
+        QVERIFY(!m.platform.clipboard.holdsSecret());
+    }
+
+    void copiesTheRealPassword_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("masked");
+        for (const bool masked : {false, true}) {
+            const char *how = masked ? "masked" : "shown";
+            QTest::addRow("panel, %s", how) << "btnPwCpy" << masked;
+            QTest::addRow("field menu, %s", how) << "mnuPwCopy" << masked;
+            QTest::addRow("tray, %s", how) << "mnuCopyPw" << masked;
+        }
+    }
+
+    void copiesTheRealPassword()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, masked);
+        MainWindow m;
+        m.select(m.item(0, 1));
+        if (masked)
+            click(m.ui().cbShowPw);
+        run(m, way);
+        QCOMPARE(m.platform.clipboard.copies(), QStringList{"pa<ss>word"});
+        QVERIFY(m.platform.clipboard.holdsSecret());
+    }
+
+    void editModeCopiesWhatEachSourceHolds()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QStringLiteral("uncommitted"));
+        retype(m.ui().edtPw, QStringLiteral("typed pw"));
+        retype(m.ui().edtURL, QStringLiteral("typed.example"));
+
+        m.ui().mnuLoginCopy->trigger();
+        QCOMPARE(m.platform.clipboard.text(), "uncommitted");
+        QCOMPARE(m.ui().edtLogin->selectedText(), "uncommitted");
+        m.ui().mnuPwCopy->trigger();
+        QCOMPARE(m.platform.clipboard.text(), "s3cret");
+        m.ui().mnuURLCopy->trigger();
+        QCOMPARE(m.platform.clipboard.text(), "typed.example");
+        QVERIFY(!m.platform.clipboard.holdsSecret());
+        m.ui().mnuURLGo->trigger();
+        QCOMPARE(m.platform.shell.opened(), QStringList{"typed.example"});
+
+        // After the commit the copy gives the new password, and so does Show password.
+        click(m.ui().btnChg);
+        click(m.ui().btnPwCpy);
+        QCOMPARE(m.platform.clipboard.text(), "typed pw");
+        QVERIFY(m.platform.clipboard.holdsSecret());
+        click(m.ui().cbShowPw);
+        click(m.ui().cbShowPw);
+        QCOMPARE(m.ui().edtPw->text(), "typed pw");
+    }
+
+    void opensTheURLAsItStands_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Go") << "btnLch";
+        QTest::newRow("label") << "lblURL";
+        QTest::newRow("field menu") << "mnuURLGo";
+        QTest::newRow("tray") << "mnuGoURL";
+    }
+
+    void opensTheURLAsItStands()
+    {
+        QFETCH(QString, way);
+        MainWindow m;
+        m.select(m.item(1, 0));
+        if (way == "lblURL")
+            click(m.ui().lblURL);
+        else
+            run(m, way);
+        QCOMPARE(m.platform.shell.opened(), QStringList{"https://books.example/?a=1&b=<2>"});
+    }
+
+    void emptyURLStillReachesTheShell()
+    {
+        MainWindow m;
+        m.select(m.item(0, 1));
+        QVERIFY(!m.ui().btnLch->isEnabled());
+        click(m.ui().btnLch);
+        QCOMPARE(m.platform.shell.opened(), QStringList{});
+        click(m.ui().lblURL);
+        m.ui().mnuURLGo->trigger();
+        m.ui().mnuGoURL->trigger();
+        QCOMPARE(m.platform.shell.opened(), (QStringList{"", "", ""}));
+    }
+
+    void groupSelectedLeavesTheTrayDisabled()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        m.select(m.group(1));
+        for (QAction *a : {m.ui().mnuCopyLogin, m.ui().mnuCopyPw, m.ui().mnuGoURL})
+            a->trigger();
+        for (QAbstractButton *b : {m.ui().btnLgnCpy, m.ui().btnPwCpy, m.ui().btnLch})
+            click(b);
+        QCOMPARE(m.platform.clipboard.copies(), QStringList{});
+        QCOMPARE(m.platform.shell.opened(), QStringList{});
+        QCOMPARE(m.ui().edtHide->text(), "s3cret");
+    }
+};
+
+QTEST_MAIN(TestCopying)
+#include "tst_copying.moc"
