@@ -6,6 +6,7 @@
 #include "testdir.h"
 #include "writelimit.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace
@@ -140,15 +141,27 @@ private slots:
         QCOMPARE(nextStart("fresh"), EntryCheck::Refused);
     }
 
+    void fileThatCannotBeCreatedIsAnOpenError_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("directoryInPlace");
+        QTest::newRow("missing folder") << "missing/user.dat" << false;
+        QTest::newRow("directory in its place") << "user.dat" << true;
+    }
     void fileThatCannotBeCreatedIsAnOpenError()
     {
+        QFETCH(QString, path);
+        QFETCH(bool, directoryInPlace);
         TestDir dir;
+        if (directoryInPlace)
+            QVERIFY(QDir().mkdir(path));
         ScriptedDialogs dialogs;
         expectFirst(dialogs, "NewPass");
         expectSecond(dialogs, "NewPass");
         dialogs.expectMessage(ChangePasswordText::OpenError);
-        ChangeEntryPassword(dialogs, "missing/user.dat");
-        QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        ChangeEntryPassword(dialogs, path);
+        QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(QFileInfo(path).isDir(), directoryInPlace);
     }
 
     void writeFailingPartWayKeepsTheOldPassword()

@@ -185,6 +185,9 @@ private slots:
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
 
         QCOMPARE(readAllOf(backup), old);
+        // The backup holds the same secrets as the record file.
+        QVERIFY(!(QFileInfo(backup).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
         for (const QString &name : earlier)
             QCOMPARE(readAllOf(name), "earlier backup " + name.toLatin1());
         QCOMPARE(readAllOf("Info.trm"), scrambledLines(DefaultRecords));

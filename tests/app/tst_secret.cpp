@@ -49,6 +49,21 @@ private slots:
         QCOMPARE(textCopy, QStringLiteral("hunter2"));
     }
 
+    void wipeLeavesBorrowedBytesAlone()
+    {
+        // Bytes seen through fromRawData belong to someone else, possibly read-only memory.
+        static const char Borrowed[] = "borrowed";
+        QByteArray view = QByteArray::fromRawData(Borrowed, 8);
+        wipe(view);
+        QVERIFY(view.isEmpty());
+        QCOMPARE(QByteArray(Borrowed), QByteArray("borrowed"));
+
+        QString literal = QStringLiteral("literal");
+        wipe(literal);
+        QVERIFY(literal.isEmpty());
+        QCOMPARE(QStringLiteral("literal"), QString::fromLatin1("literal"));
+    }
+
     void trimmedRemovesControlBytesAndBlanksAtBothEnds_data()
     {
         QTest::addColumn<QByteArray>("text");

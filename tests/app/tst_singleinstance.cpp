@@ -73,6 +73,20 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
     }
 
+    void lockLeftByAProgramThatIsGoneIsTakenOver()
+    {
+        TestDir dir;
+        // A lock file whose process no longer exists, as a crash leaves it.
+        QVERIFY(writeAllTo(dir.file("tresmora.lock"), "2147483646\ntresmora\n\n"));
+        SingleInstance next(dir.path());
+        QVERIFY(next.claim());
+        QSignalSpy shown(&next, &SingleInstance::showRequested);
+        SingleInstance later(dir.path());
+        QVERIFY(!later.claim());
+        QVERIFY(later.wakeRunning());
+        QTRY_COMPARE(shown.size(), 1);
+    }
+
     void nothingRunningCannotBeWoken()
     {
         TestDir dir;

@@ -56,6 +56,34 @@ private slots:
         QVERIFY(window->trayIcon());
     }
 
+    void fileMenuChangesThePasswordForTheNextStartOnly()
+    {
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("secret"), WriteResult::Written);
+        const QByteArray records = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", records));
+        FakePlatform platform;
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        const auto window = create(platform);
+        const int groups = window->tables().GroupCount;
+        const int items = window->tables().ItemCount;
+
+        QAction *command = window->form()->mnuChgPw;
+        QCOMPARE(command->text(), "Change Entry Password");
+        QVERIFY(command->isEnabled());
+        platform.dialogs.expectInput(StartupText::Caption, "Input New Entry Password", " changed ");
+        platform.dialogs.expectInput(StartupText::Caption, "Re-input New Entry Password",
+                                     "changed");
+        command->trigger();
+        QCOMPARE(platform.dialogs.pending(), 0);
+
+        QCOMPARE(readAllOf("user.dat"), ScrambleLine(LineKey(), "changed") + "\r\n");
+        QCOMPARE(readAllOf("Info.trm"), records);
+        QVERIFY(!window->closing());
+        QCOMPARE(window->tables().GroupCount, groups);
+        QCOMPARE(window->tables().ItemCount, items);
+    }
+
     void wrongPasswordLoadsNothing()
     {
         TestDir dir;
