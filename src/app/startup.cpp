@@ -22,6 +22,24 @@ QString cannotWrite(const QString &file, WriteResult result)
                      .arg(file);
 }
 
+// A record file that is there but cannot be read would load as empty, and the first change saved
+// would replace it: better to stop before the window is offered. A missing one is the loader's
+// to report.
+bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
+{
+    QFile file(files.recordFile);
+    if (!file.exists())
+        return true;
+    if (file.open(QIODevice::ReadOnly)) {
+        (void)file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
+                            .arg(files.recordFile, file.errorString()));
+    return false;
+}
+
 EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
 {
     QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
@@ -40,7 +58,7 @@ EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
     wipe(entry);
     wipe(*stored);
     if (passed)
-        return EntryCheck::Unlocked;
+        return RecordFileReadable(dialogs, files) ? EntryCheck::Unlocked : EntryCheck::Refused;
     dialogs.beep();
     dialogs.showMessage(StartupText::Incorrect);
     return EntryCheck::Refused;
@@ -59,7 +77,14 @@ bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *bac
                 .arg(files.recordFile, old.errorString()));
         return false;
     }
-    *backupName = writeBackupCopy(files.recordFile, old.readAll());
+    const QByteArray data = old.readAll();
+    if (old.error() != QFileDevice::NoError) {
+        dialogs.showMessage(
+            QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
+                .arg(files.recordFile, old.errorString()));
+        return false;
+    }
+    *backupName = writeBackupCopy(files.recordFile, data);
     if (backupName->isEmpty()) {
         dialogs.showMessage(
             QStringLiteral("Cannot keep a copy of \"%1\" beside it. Tresmora will close.")

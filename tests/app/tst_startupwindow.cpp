@@ -114,6 +114,21 @@ private slots:
         verifyNothingOffered(*window, platform);
     }
 
+    void unreadableRecordFileOffersNothing()
+    {
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("secret"), WriteResult::Written);
+        QVERIFY(QDir().mkdir("Info.trm"));
+        QFile probe("Info.trm");
+        QVERIFY(!probe.open(QIODevice::ReadOnly));
+        FakePlatform platform;
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectMessage("Cannot read \"Info.trm\": " + probe.errorString() +
+                                       ". Tresmora will close.");
+        const auto window = create(platform);
+        verifyNothingOffered(*window, platform);
+    }
+
     void failedFirstRunLoadsNothing()
     {
         TestDir dir;

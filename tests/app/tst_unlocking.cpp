@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
     }
 
+    void unreadableRecordFileIsNamedAfterTheRightPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right password") << "Secret" << true;
+        QTest::newRow("wrong password") << "secret" << false;
+    }
+    void unreadableRecordFileIsNamedAfterTheRightPassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("Secret"), WriteResult::Written);
+        QVERIFY(QDir().mkdir("Info.trm"));
+        QFile probe("Info.trm");
+        QVERIFY(!probe.open(QIODevice::ReadOnly));
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        if (right)
+            dialogs.expectMessage("Cannot read \"Info.trm\": " + probe.errorString() +
+                                  ". Tresmora will close.");
+        else
+            dialogs.expectMessage(StartupText::Incorrect);
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+    }
+
+    void missingRecordFileIsLeftToTheLoader()
+    {
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("Secret"), WriteResult::Written);
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
+        QVERIFY(!QFile::exists("Info.trm"));
+    }
+
     void unreadableUserDatIsNamedAndRefused()
     {
         TestDir dir;
