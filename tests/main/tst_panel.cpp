@@ -194,18 +194,44 @@ private slots:
         QVERIFY(!m.ui().cbModify->isChecked());
     }
 
+    void nodePicturesFollowExpandAndCollapse_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("arrow keys") << "arrows";
+        QTest::newRow("plus and minus") << "plus";
+        QTest::newRow("asterisk") << "asterisk";
+        QTest::newRow("double click") << "double click";
+    }
+
     void nodePicturesFollowExpandAndCollapse()
     {
+        QFETCH(QString, way);
         MainWindow m;
         const QImage closed = picture(QStringLiteral(":/folder-closed.png"));
         const QImage open = picture(QStringLiteral(":/folder-open.png"));
         const QImage page = picture(QStringLiteral(":/page.png"));
         QVERIFY(closed != open && open != page);
 
+        const auto toggle = [&](bool expand) {
+            QTreeWidget &tree = m.tree();
+            if (way == "double click") {
+                // A double click is a click followed by the second press.
+                const QPoint at = tree.visualItemRect(m.group(0)).center();
+                QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+            } else if (way == "plus") {
+                QTest::keyClick(&tree, expand ? Qt::Key_Plus : Qt::Key_Minus);
+            } else if (way == "asterisk" && expand) {
+                QTest::keyClick(&tree, Qt::Key_Asterisk);
+            } else {
+                QTest::keyClick(&tree, expand ? Qt::Key_Right : Qt::Key_Left);
+            }
+        };
+
         QCOMPARE(pictureOf(m.group(0)), closed);
         QCOMPARE(pictureOf(m.item(0, 0)), page);
         m.select(m.group(0));
-        QTest::keyClick(&m.tree(), Qt::Key_Right);
+        toggle(true);
         QVERIFY(m.group(0)->isExpanded());
         QCOMPARE(pictureOf(m.group(0)), open);
         QCOMPARE(pictureOf(m.group(1)), closed);
@@ -213,7 +239,7 @@ private slots:
         m.select(m.item(0, 1));
         QCOMPARE(pictureOf(m.item(0, 1)), page);
         m.select(m.group(0));
-        QTest::keyClick(&m.tree(), Qt::Key_Left);
+        toggle(false);
         QVERIFY(!m.group(0)->isExpanded());
         QCOMPARE(pictureOf(m.group(0)), closed);
     }
