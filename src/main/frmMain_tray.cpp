@@ -40,7 +40,9 @@ void TfrmMain::AddTrayIcon()
                     mnuShowAppClick();
             });
     TrayIcon->show();
-    m_platform.taskbar.setEntryVisible(this, false);
+    // Without a tray the taskbar entry is the only way back to a minimised window.
+    if (m_minimiseWatcher->hidesWindow())
+        m_platform.taskbar.setEntryVisible(this, false);
 }
 
 void TfrmMain::RemoveTrayIcon()
