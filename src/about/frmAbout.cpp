@@ -29,10 +29,14 @@ void TfrmAbout::Label2Click()
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Label2Click();
-        return true;
+    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press dragged off the link before its release is taken back, as on a button.
+        if (mouse->button() == Qt::LeftButton &&
+            ui->Label2->rect().contains(mouse->position().toPoint())) {
+            Label2Click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
