@@ -13,13 +13,16 @@
 namespace
 {
 
-QString cannotWrite(const QString &file, WriteResult result)
+// The old contents are mentioned only where there were some: the atomic write kept them.
+QString cannotWrite(const QString &file, WriteResult result, bool existed)
 {
-    return result == WriteResult::OpenFailed
-               ? QStringLiteral("Cannot create \"%1\". Tresmora will close.").arg(file)
-               : QStringLiteral("Cannot write \"%1\" completely; its previous contents are kept. "
-                                "Tresmora will close.")
-                     .arg(file);
+    if (result == WriteResult::OpenFailed)
+        return QStringLiteral("Cannot create \"%1\". Tresmora will close.").arg(file);
+    if (existed)
+        return QStringLiteral("Cannot write \"%1\" completely; its previous contents are kept. "
+                              "Tresmora will close.")
+            .arg(file);
+    return QStringLiteral("Cannot write \"%1\" completely. Tresmora will close.").arg(file);
 }
 
 // A record file that is there but cannot be read would load as empty, and the first change saved
@@ -121,13 +124,13 @@ EntryCheck FirstRunSetup(Dialogs &dialogs, const DataFiles &files)
     const WriteResult entryWritten = WriteEntryPassword(first, files.entryFile);
     wipe(first);
     if (entryWritten != WriteResult::Written) {
-        dialogs.showMessage(cannotWrite(files.entryFile, entryWritten));
+        dialogs.showMessage(cannotWrite(files.entryFile, entryWritten, false));
         return EntryCheck::Refused;
     }
     const WriteResult recordsWritten =
         writeFileAtomically(files.recordFile, defaultRecordFile(LineKey()));
     if (recordsWritten != WriteResult::Written) {
-        dialogs.showMessage(cannotWrite(files.recordFile, recordsWritten));
+        dialogs.showMessage(cannotWrite(files.recordFile, recordsWritten, !backupName.isEmpty()));
         return EntryCheck::Refused;
     }
     if (!backupName.isEmpty()) {

@@ -230,6 +230,34 @@ private slots:
         QCOMPARE(CheckEntry(dialogs, {"user.dat", "missing/Info.trm"}), EntryCheck::Refused);
     }
 
+    void newFileFailingPartWayIsNamedAndLeftOut_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("user.dat") << QString(255, 'p') << "user.dat" << QStringList();
+        QTest::newRow("Info.trm") << "pw"
+                                  << "Info.trm" << QStringList{"user.dat"};
+    }
+    void newFileFailingPartWayIsNamedAndLeftOut()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, file);
+        QFETCH(QStringList, left);
+        TestDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(StartupText::Welcome);
+        expectPass(dialogs, password, password);
+        dialogs.expectMessage("Cannot write \"" + file + "\" completely. Tresmora will close.");
+        EntryCheck result;
+        {
+            WriteLimit limit(32);
+            result = CheckEntry(dialogs);
+        }
+        QCOMPARE(result, EntryCheck::Refused);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), left);
+    }
+
     void recordFileFailingPartWayKeepsTheOldOne()
     {
         TestDir dir;
