@@ -18,8 +18,18 @@ QUrl urlToOpen(const QString &text, const QString &workingDirectory)
         return {};
 
     const QFileInfo file(QDir(workingDirectory), trimmed);
-    if (file.exists())
-        return QUrl::fromLocalFile(file.absoluteFilePath());
+    const QUrl url =
+        file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(trimmed);
+    return launchesAProgram(url) ? QUrl() : url;
+}
 
-    return QUrl::fromUserInput(trimmed);
+// The desktop's opener runs a local program or a launcher entry instead of showing it: a typed
+// address must never start a program.
+bool launchesAProgram(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QFileInfo target(url.toLocalFile());
+    return target.isFile() &&
+           (target.isExecutable() || target.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0);
 }

@@ -21,5 +21,8 @@ public:
 // What the text names, as the desktop's handler takes it: the file of that name, relative to the
 // working directory, when it exists; otherwise the address Qt makes of it, so that a text with a
 // scheme stays as it is, `www.example.org` is a web address and `/a/b` a local file. Surrounding
-// blanks are ignored. An empty URL means there is nothing to open.
+// blanks are ignored. A local program or launcher entry is never opened, since opening it would
+// run it. An empty URL means there is nothing to open.
 QUrl urlToOpen(const QString &text, const QString &workingDirectory);
+
+bool launchesAProgram(const QUrl &url);

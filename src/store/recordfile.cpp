@@ -21,6 +21,11 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        // Loading part of it would let the next save replace the rest.
+        m_report(RecordText::OpenError);
+        return;
+    }
     file.close();
     if (!parseRecordFile(data, m_key, tables, tree, m_report))
         m_notLoaded = data;

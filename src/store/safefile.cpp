@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace
 {
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -35,7 +37,8 @@ QString writeBackupCopy(const QString &path, const QByteArray &data)
                 continue;
             return {};
         }
-        if (file.write(data) != data.size() || !file.flush()) {
+        // On disk before the caller replaces what it keeps a copy of.
+        if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
             file.close();
             file.remove();
             return {};

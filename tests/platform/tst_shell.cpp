@@ -35,6 +35,14 @@ void TestShell::namesTheTextsTarget_data()
                            << "";
     QTest::newRow("blanks only") << " \t "
                                  << "";
+    QTest::newRow("executable file") << "tool.sh"
+                                     << "";
+    QTest::newRow("executable by address") << "file://WD/tool.sh"
+                                           << "";
+    QTest::newRow("launcher entry") << "run.desktop"
+                                    << "";
+    QTest::newRow("folder") << "notes"
+                            << "file://WD/notes";
     // The handler's command line must never see an option.
     QTest::newRow("option-like text") << "--help"
                                       << "";
@@ -48,8 +56,13 @@ void TestShell::namesTheTextsTarget()
     TestDir dir;
     QVERIFY(writeAllTo(dir.file("Manual.htm"), "<html></html>"));
     QVERIFY(writeAllTo(dir.file("my notes.txt"), "notes"));
+    QVERIFY(writeAllTo(dir.file("tool.sh"), "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(dir.file("tool.sh"), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(writeAllTo(dir.file("run.desktop"), "[Desktop Entry]\n"));
+    QVERIFY(QDir(dir.path()).mkdir("notes"));
     const QString workingDirectory = QDir::currentPath();
     url.replace("WD", workingDirectory);
+    text.replace("WD", workingDirectory);
 
     QCOMPARE(urlToOpen(text, workingDirectory).toString(QUrl::FullyEncoded), url);
 }
