@@ -91,7 +91,10 @@ bool TfrmMain::commit()
     const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
     const QByteArray password = maskUntouched ? item.Password : toBytes(ui->edtPw->text());
     const QByteArray url = toBytes(ui->edtURL->text());
-    const QList<QByteArray> dscp = memoLines(*ui->memoDscp);
+    // A memo the user has not touched keeps the stored lines: it cannot tell one empty line from
+    // none.
+    const QList<QByteArray> dscp =
+        ui->memoDscp->document()->isModified() ? memoLines(*ui->memoDscp) : item.Dscp;
 
     // The record file cannot keep an item without a login name or a password, nor such a line.
     if (login.isEmpty() || password.isEmpty()) {
