@@ -437,15 +437,60 @@ private slots:
         QCOMPARE(file(), before);
     }
 
-    void untouchedOddBytesSurviveACommit()
+    void editModeBeforeTheFirstSelection()
     {
-        MainWindow m(QStringLiteral("panel-odd-bytes.txt"));
+        MainWindow m;
+        QCOMPARE(m.tree().currentItem(), nullptr);
+        const QByteArray before = file();
+        click(m.ui().cbModify);
+        QVERIFY(inEditMode(m));
+        click(m.ui().btnChg);
         m.select(m.item(0, 0));
-        const QByteArrayList loaded = recordLines(m, "Bytes");
-        QCOMPARE(loaded.size(), 8);
+        QCOMPARE(file(), before);
+        QCOMPARE(m.ui().edtLogin->text(), "me@home");
+        click(m.ui().cbModify);
+        QVERIFY(inViewMode(m));
+    }
+
+    void refusedCommitOnSelectionChangeKeepsTheRecord()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        const QByteArray before = file();
+        click(m.ui().cbModify);
+        m.ui().mnuLoginClear->trigger();
+        m.platform.dialogs.expectMessage(EmptyValue);
+        m.select(m.item(0, 1));
+        QCOMPARE(m.tables().Items[1].Login, "me@home");
+        QCOMPARE(file(), before);
+        QCOMPARE(m.ui().edtLogin->text(), "me@work");
+        QVERIFY(inEditMode(m));
+    }
+
+    void untouchedValuesSurviveACommit_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("no-break space, bytes that are not UTF-8")
+            << "panel-odd-bytes.txt" << 0 << QByteArray("Bytes");
+        QTest::newRow("description of one empty line")
+            << "panel-values.txt" << 2 << QByteArray("Blank");
+    }
+
+    void untouchedValuesSurviveACommit()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, item);
+        QFETCH(QByteArray, title);
+
+        MainWindow m(fixture);
+        m.select(m.item(0, item));
+        const QByteArrayList loaded = recordLines(m, title);
+        QVERIFY(!loaded.isEmpty());
         click(m.ui().cbModify);
         click(m.ui().btnChg);
-        QCOMPARE(recordLines(m, "Bytes"), loaded);
+        QCOMPARE(recordLines(m, title), loaded);
         click(m.ui().cbModify);
         QVERIFY(inViewMode(m));
     }
