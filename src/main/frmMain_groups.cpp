@@ -20,6 +20,16 @@ const QString EmptyGroupName = QStringLiteral("A group name cannot be empty.");
 const QString EmptyTitle = QStringLiteral("An item title cannot be empty.");
 } // namespace MainText
 
+namespace
+{
+// Closes the in-place editor open on node, if any, without taking its text.
+void dropEdit(QTreeWidget *tree, QTreeWidgetItem *node)
+{
+    if (QWidget *editor = tree->itemWidget(node, 0))
+        emit tree->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+} // namespace
+
 void TfrmMain::setUpRenaming()
 {
     auto *delegate = new NodeEditDelegate(
@@ -133,12 +143,16 @@ void TfrmMain::btnDelGrpClick()
         m_platform.dialogs.showMessage(MainText::GroupHasItems);
         return;
     }
-    if (m_tables.GroupCount == 1) {
+    // A new group still being named has no entry yet: only its node goes, whatever its caption.
+    const bool isNew = node == m_pendingNewGroup;
+    if (!isNew && m_tables.GroupCount == 1) {
         m_platform.dialogs.showMessage(MainText::LastGroup);
         return;
     }
+    // Moving the selection off the node would otherwise confirm a name it is about to lose.
+    dropEdit(ui->treCntn, node);
     const QByteArray name = toBytes(node->text(0));
-    for (int j = 1; j <= m_tables.GroupCount; ++j) {
+    for (int j = 1; j <= m_tables.GroupCount && !isNew; ++j) {
         if (m_tables.Groups[j] == name) {
             for (int later = j; later < m_tables.GroupCount; ++later)
                 m_tables.Groups[later] = m_tables.Groups[later + 1];
@@ -151,7 +165,7 @@ void TfrmMain::btnDelGrpClick()
         if (m_tables.Items[k].NodeKey >= MaxItemsPerGroup * (d + 1))
             m_tables.Items[k].NodeKey -= MaxItemsPerGroup;
     }
-    if (node == m_pendingNewGroup)
+    if (isNew)
         m_pendingNewGroup = nullptr;
     removeNode(node);
     SaveRecordFile();

@@ -516,6 +516,65 @@ private slots:
         QCOMPARE(shown, logins);
     }
 
+    // A new group's node deleted before it is named has no entry to take along.
+    void deletingANewGroupBeforeItIsNamed_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("sameCaptionFirst");
+        QTest::addColumn<QByteArrayList>("groups");
+
+        QTest::newRow("beside a group of its caption")
+            << "groups-four.txt" << true
+            << QByteArrayList{"Spare", "Mail", "Shops", "Later", NewGroup.toUtf8()};
+        QTest::newRow("beside the only group")
+            << "groups-one-empty.txt" << false << QByteArrayList{"Only"};
+    }
+
+    void deletingANewGroupBeforeItIsNamed()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, sameCaptionFirst);
+        QFETCH(QByteArrayList, groups);
+
+        MainWindow m(fixture);
+        if (sameCaptionFirst) {
+            QTest::mouseClick(m.ui().btnAddGrp, Qt::LeftButton);
+            const int last = m.tree().topLevelItemCount() - 1;
+            typeIntoEditor(m.tree(), m.group(last), QString(), Qt::Key_Return);
+            QTRY_COMPARE(m.tables().GroupCount, groups.size());
+        }
+        QTest::mouseClick(m.ui().btnAddGrp, Qt::LeftButton);
+        QCOMPARE(m.tree().topLevelItemCount(), groups.size() + 1);
+        QVERIFY(QFile::remove(InfoFile));
+        QTest::mouseClick(m.ui().btnDelGrp, Qt::LeftButton);
+
+        QStringList expectedNodes;
+        for (const QByteArray &name : groups)
+            expectedNodes << QString::fromUtf8(name);
+        QTRY_COMPARE(nodeTexts(m.tree()), expectedNodes);
+        QCOMPARE(groupNames(m.tables()), groups);
+        QByteArrayList onDisk;
+        for (const DiskGroup &g : groupsOnDisk(m.fileLines()))
+            onDisk << g.name;
+        QCOMPARE(onDisk, groups);
+    }
+
+    void deletingAGroupWhileRenamingItDropsTheNewName()
+    {
+        MainWindow m(QStringLiteral("groups-four.txt"));
+        m.select(m.group(0));
+        QTest::mouseClick(m.ui().btnEditGrp, Qt::LeftButton);
+        QTest::keyClicks(editorOf(m.tree(), m.group(0)), QStringLiteral("Reserve"));
+        QTest::mouseClick(m.ui().btnDelGrp, Qt::LeftButton);
+
+        QTRY_COMPARE(nodeTexts(m.tree()), (QStringList{"Mail", "Shops", "Later"}));
+        QCOMPARE(groupNames(m.tables()), (QByteArrayList{"Mail", "Shops", "Later"}));
+        QCOMPARE(nodeKeys(m.tables()), (QList<int>{0, 1, 100}));
+        QCOMPARE(groupsOnDisk(m.fileLines()),
+                 (QList<DiskGroup>{
+                     {"Mail", {"Home mail", "Work mail"}}, {"Shops", {"Books"}}, {"Later", {}}}));
+    }
+
     void deletingDownToTheLastGroup()
     {
         MainWindow m(QStringLiteral("default.txt"));
