@@ -265,6 +265,8 @@ private slots:
         // The group after it still has room; its new key stays clear of the full one's.
         m.select(m.group(1));
         addItem(m, {"Fits", "l", "p", {}, {}}, QStringLiteral("G1"));
+        // The refused input is gone from the dialog.
+        QCOMPARE(m.tables().Items[102].Title, "Fits");
         QCOMPARE(m.tables().Items[102].NodeKey, 101);
     }
 
@@ -298,8 +300,10 @@ private slots:
         m.tree().expandAll();
         m.select(m.item(group, item));
         const QString deleted = m.item(group, item)->text(0);
+        m.platform.dialogs.clearLog();
         m.platform.dialogs.expectConfirm(DeleteItem, true);
         QTest::mouseClick(m.ui().btnDelItem, Qt::LeftButton);
+        QCOMPARE(m.platform.dialogs.log(), QStringList{QStringLiteral("confirm: ") + DeleteItem});
 
         QStringList records;
         for (int k = 1; k <= m.tables().ItemCount; ++k) {

@@ -31,6 +31,39 @@ class TestPanel : public QObject
     }
 
 private slots:
+    void designedStateBeforeTheFirstSelection_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        for (const char *c :
+             {"btnChg", "btnDelItem", "btnAddItem", "btnPrev", "btnNext", "mnuLoginPaste",
+              "mnuLoginClear", "mnuPwPaste", "mnuPwClear", "mnuURLPaste", "mnuURLClear"})
+            QTest::newRow(c) << c << false;
+        for (const char *c :
+             {"cbModify",     "cbShowPw",   "btnLgnCpy",  "btnPwCpy",    "btnLch",
+              "btnAddGrp",    "btnEditGrp", "btnDelGrp",  "btnSearch",   "mnuAddGrp",
+              "mnuEditGrp",   "mnuDelGrp",  "mnuAddItem", "mnuEditItem", "mnuDelItem",
+              "mnuLoginCopy", "mnuPwCopy",  "mnuURLCopy", "mnuURLGo",    "mnuCopyLogin",
+              "mnuCopyPw",    "mnuGoURL"})
+            QTest::newRow(c) << c << true;
+    }
+
+    void designedStateBeforeTheFirstSelection()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        MainWindow m;
+        QCOMPARE(m.tree().currentItem(), nullptr);
+        QCOMPARE(isEnabled(m, control), enabled);
+        QVERIFY(m.ui().cbShowPw->isChecked());
+        QVERIFY(!m.ui().cbModify->isChecked());
+        QVERIFY(!m.ui().memoDscp->isEnabled());
+        for (const QLineEdit *edit : {m.ui().edtLogin, m.ui().edtPw, m.ui().edtURL, m.ui().edtHide})
+            QVERIFY(edit->isHidden());
+        for (const QLabel *label : {m.ui().lblLogin, m.ui().lblPw, m.ui().lblURL})
+            QCOMPARE(label->text(), "");
+    }
+
     void enablingFollowsTheSelection_data()
     {
         QTest::addColumn<int>("item");
