@@ -36,7 +36,9 @@ int TfrmAddItem::execFor(const QString &groupName)
 void TfrmAddItem::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    // A window restored after minimising is shown again too, and must keep its input.
+    if (!event->spontaneous())
+        FormActivate();
 }
 
 void TfrmAddItem::FormActivate()
