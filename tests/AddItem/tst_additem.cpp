@@ -92,6 +92,25 @@ private slots:
         QCOMPARE(result, QDialog::Rejected);
     }
 
+    void minimisedAndRestoredKeepsTheInput()
+    {
+        TestDir dir;
+        ScriptedDialogs dialogs;
+        TfrmAddItem dialog(dialogs);
+        ModalAnswer answer([&](QWidget *shown) {
+            Ui::TfrmAddItem *form = formOf(shown);
+            for (const char *field : {"title", "login", "password", "url", "memo"})
+                type(form, field, QStringLiteral("kept"));
+            // The desktop's "show desktop" minimises every window, dialogs included.
+            shown->setWindowState(Qt::WindowMinimized);
+            shown->setWindowState(Qt::WindowNoState);
+            QCOMPARE(fields(form), "kept|kept|kept|kept|kept");
+            dialogs.expectConfirm(Discard, true);
+            click(form->btnCancel);
+        });
+        QCOMPARE(dialog.execFor(QStringLiteral("Mail")), QDialog::Rejected);
+    }
+
     void okNeedsTitleLoginAndPassword_data()
     {
         QTest::addColumn<QString>("missing");
