@@ -356,6 +356,10 @@ private slots:
         QVERIFY(!m.fileLines().contains("<Login=pending>"));
         QCOMPARE(m.ui().edtLogin->text(), "login2");
         QVERIFY(m.ui().cbModify->isChecked());
+        // The panel now holds the neighbour as stored: leaving edit mode asks nothing.
+        QTest::mouseClick(m.ui().cbModify, Qt::LeftButton);
+        QVERIFY(m.ui().edtLogin->isHidden());
+        QCOMPARE(m.ui().lblLogin->text(), "login2");
     }
 
     void deletionClearsTheSearch()
