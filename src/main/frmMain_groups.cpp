@@ -114,6 +114,11 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
         m_tables.Groups[++m_tables.GroupCount] = s;
         if (isNew)
             m_pendingNewGroup = nullptr;
+        // Items added to the node before its name came carry its caption; they go with it.
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (const auto k = FindItemForNode(m_tables, m_tree, node->child(i)))
+                m_tables.Items[*k].Group = s;
+        }
     }
     if (node == ui->treCntn->currentItem())
         m_tables.HeldNodeText = s;

@@ -2,6 +2,16 @@
 
 #include <QLineEdit>
 
+// The view refills an open editor whenever its node changes, its picture too (a group opened or
+// closed); what the user has typed stays.
+void NodeEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (edit && edit->isModified())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 void NodeEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {

@@ -1,5 +1,8 @@
 #include "mainwindow.h"
 
+#include "support/modalanswer.h"
+#include "ui_frmAddItem.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -341,6 +344,46 @@ private slots:
         QCOMPARE(groupNames(m.tables()),
                  (QByteArrayList{"Spare", "Mail", "Shops", "Later", "Bank", "Cards"}));
         QCOMPARE(m.tables().HeldNodeText, "Cards");
+    }
+
+    // Opening the group changes its picture; the name typed so far stays in the editor.
+    void openingTheGroupKeepsTheTypedName()
+    {
+        MainWindow m(QStringLiteral("groups-four.txt"));
+        m.select(m.group(1));
+        QTest::mouseClick(m.ui().btnEditGrp, Qt::LeftButton);
+        QLineEdit *editor = editorOf(m.tree(), m.group(1));
+        QTest::keyClicks(editor, QStringLiteral("Post"));
+        m.tree().expandItem(m.group(1));
+        QCOMPARE(editor->text(), "Post");
+        typeIntoEditor(m.tree(), m.group(1), QString(), Qt::Key_Return);
+
+        QTRY_COMPARE(m.group(1)->text(0), "Post");
+        QCOMPARE(groupNames(m.tables()), (QByteArrayList{"Spare", "Post", "Shops", "Later"}));
+    }
+
+    // An item added while the new group's name is still being typed goes with the name.
+    void itemAddedWhileNamingANewGroup()
+    {
+        MainWindow m(QStringLiteral("groups-four.txt"));
+        QTest::mouseClick(m.ui().btnAddGrp, Qt::LeftButton);
+        QTest::keyClicks(editorOf(m.tree(), m.group(4)), QStringLiteral("Bank"));
+        ModalAnswer answer([&m](QWidget *) {
+            Ui::TfrmAddItem &form = *m.addItem->form();
+            QTest::keyClicks(form.edtTitle, QStringLiteral("Savings"));
+            QTest::keyClicks(form.edtLogin, QStringLiteral("saver"));
+            QTest::keyClicks(form.edtPw, QStringLiteral("coins"));
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(m.ui().btnAddItem, Qt::LeftButton);
+        QVERIFY(answer.answered());
+
+        QTRY_COMPARE(m.group(4)->text(0), "Bank");
+        QCOMPARE(m.item(4, 0)->text(0), "Savings");
+        QCOMPARE(groupNames(m.tables()),
+                 (QByteArrayList{"Spare", "Mail", "Shops", "Later", "Bank"}));
+        QCOMPARE(m.tables().Items[4].Group, "Bank");
+        QCOMPARE(groupsOnDisk(m.fileLines()).last(), (DiskGroup{"Bank", {"Savings"}}));
     }
 
     void renameItem_data()
