@@ -163,6 +163,7 @@ private slots:
 
     void renameGroup_data()
     {
+        QTest::addColumn<QString>("start");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
@@ -173,23 +174,31 @@ private slots:
         const DiskGroup shops{"Shops", {"Books"}};
         const DiskGroup later{"Later", {}};
         QTest::newRow("group with items")
-            << 1 << "Post"
+            << "button" << 1 << "Post"
             << "" << QList<DiskGroup>{spare, {"Post", mail.titles}, shops, later};
-        QTest::newRow("empty group") << 0 << "Reserve"
+        QTest::newRow("empty group") << "button" << 0 << "Reserve"
                                      << "" << QList<DiskGroup>{{"Reserve", {}}, mail, shops, later};
-        QTest::newRow("own name, unchanged") << 1 << "Mail"
+        QTest::newRow("own name, unchanged") << "button" << 1 << "Mail"
                                              << "" << QList<DiskGroup>{spare, mail, shops, later};
         QTest::newRow("another group's name in other letter case")
-            << 1 << "shops"
+            << "button" << 1 << "shops"
             << "" << QList<DiskGroup>{spare, {"shops", mail.titles}, shops, later};
-        QTest::newRow("name of another group") << 1 << "Shops" << GroupExists << QList<DiskGroup>{};
+        QTest::newRow("name of another group")
+            << "button" << 1 << "Shops" << GroupExists << QList<DiskGroup>{};
         QTest::newRow("name of a later empty group")
-            << 0 << "Later" << GroupExists << QList<DiskGroup>{};
-        QTest::newRow("emptied") << 1 << "\b" << EmptyGroupName << QList<DiskGroup>{};
+            << "button" << 0 << "Later" << GroupExists << QList<DiskGroup>{};
+        QTest::newRow("group with items, F2 in the tree")
+            << "F2" << 1 << "Post"
+            << "" << QList<DiskGroup>{spare, {"Post", mail.titles}, shops, later};
+        QTest::newRow("empty group, tree menu")
+            << "menu" << 3 << "Later on"
+            << "" << QList<DiskGroup>{spare, mail, shops, {"Later on", {}}};
+        QTest::newRow("emptied") << "button" << 1 << "\b" << EmptyGroupName << QList<DiskGroup>{};
     }
 
     void renameGroup()
     {
+        QFETCH(QString, start);
         QFETCH(int, group);
         QFETCH(QString, typed);
         QFETCH(QString, message);
@@ -202,7 +211,13 @@ private slots:
         const QString oldName = node->text(0);
         m.select(node);
         QVERIFY(QFile::remove(InfoFile));
-        QTest::mouseClick(m.ui().btnEditGrp, Qt::LeftButton);
+        if (start == "F2")
+            QTest::keyClick(&m.tree(), Qt::Key_F2);
+        else if (start == "menu")
+            m.ui().mnuEditGrp->trigger();
+        else
+            QTest::mouseClick(m.ui().btnEditGrp, Qt::LeftButton);
+        QVERIFY(editorOf(m.tree(), node));
         QCOMPARE(editorOf(m.tree(), node)->text(), oldName);
         if (!message.isEmpty())
             m.platform.dialogs.expectMessage(message);
