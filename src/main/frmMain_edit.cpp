@@ -112,6 +112,9 @@ bool TfrmMain::commit()
     item.Login = login;
     ui->lblLogin->setText(ui->edtLogin->text());
     item.Password = password;
+    // A password typed while "Show password" is off goes back behind the mask once stored.
+    if (!ui->cbShowPw->isChecked())
+        ui->edtPw->setText(MainText::Mask);
     ui->lblPw->setText(ui->edtPw->text());
     item.URL = url;
     ui->lblURL->setText(ui->edtURL->text());

@@ -298,6 +298,25 @@ private slots:
         QCOMPARE(m.ui().edtHide->text(), "fresh");
     }
 
+    // A password typed over the mask goes back behind it once committed: not shown in the clear.
+    void committedPasswordIsMaskedAgain()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbShowPw);
+        click(m.ui().cbModify);
+        retype(m.ui().edtPw, QStringLiteral("fresh"));
+        click(m.ui().btnChg);
+        QCOMPARE(m.tables().Items[1].Password, "fresh");
+        QCOMPARE(m.ui().edtPw->text(), "******");
+        QCOMPARE(m.ui().lblPw->text(), "******");
+        click(m.ui().btnChg); // the untouched mask keeps the new password
+        QCOMPARE(m.tables().Items[1].Password, "fresh");
+        click(m.ui().cbModify); // nothing left to ask about
+        QVERIFY(m.ui().lblPw->isVisible() || !m.window->isVisible());
+        QCOMPARE(m.ui().lblPw->text(), "******");
+    }
+
     void showPasswordInEditModeDropsTheTypedPassword()
     {
         MainWindow m;
