@@ -1,13 +1,12 @@
 #include "AddItem/frmAddItem.h"
 
 #include "platform/dialogs.h"
+#include "platform/memolines.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmAddItem.h"
 
 #include <QCloseEvent>
-#include <QTextBlock>
-#include <QTextDocument>
 
 TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs)
@@ -135,11 +134,5 @@ QByteArray TfrmAddItem::url() const
 // line separator into a line break.
 QList<QByteArray> TfrmAddItem::dscp() const
 {
-    QList<QByteArray> lines;
-    const QTextDocument *document = ui->memoDscp->document();
-    if (document->isEmpty())
-        return lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines << toBytes(block.text());
-    return lines;
+    return memoLines(*ui->memoDscp);
 }

@@ -1,38 +1,18 @@
 // Edit mode, the commit and the field menus' Paste and Clear.
 #include "main/frmMain.h"
 
+#include "AddItem/frmAddItem.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/memolines.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmMain.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-
 namespace MainText
 {
-const QString EmptyValue = QStringLiteral("Title and Login Name and Password should not be empty!");
 const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
-const QString UnstorableLine =
-    QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
 } // namespace MainText
-
-namespace
-{
-// The memo's lines as typed. Read block by block: the memo's plain text would turn a no-break
-// space into a blank and a line separator into a line break.
-QList<QByteArray> memoLines(const QPlainTextEdit &memo)
-{
-    QList<QByteArray> lines;
-    const QTextDocument *document = memo.document();
-    if (document->isEmpty())
-        return lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines << toBytes(block.text());
-    return lines;
-}
-} // namespace
 
 void TfrmMain::setEditMode(bool on)
 {
@@ -99,12 +79,12 @@ bool TfrmMain::commit()
     // The record file cannot keep an item without a login name or a password, nor such a line.
     if (login.isEmpty() || password.isEmpty()) {
         m_platform.dialogs.beep();
-        m_platform.dialogs.showMessage(MainText::EmptyValue);
+        m_platform.dialogs.showMessage(AddItemText::EmptyValue);
         return false;
     }
     for (const QByteArray &line : dscp) {
         if (!isStorableDscpLine(line)) {
-            m_platform.dialogs.showMessage(MainText::UnstorableLine);
+            m_platform.dialogs.showMessage(AddItemText::UnstorableLine);
             return false;
         }
     }
