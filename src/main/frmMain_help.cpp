@@ -12,12 +12,12 @@ void TfrmMain::mnuChgPwClick()
 
 void TfrmMain::mnuManualClick()
 {
-    m_platform.shell.open(QStringLiteral("Manual.htm"));
+    m_platform.shell.openDocument(QStringLiteral("Manual.htm"));
 }
 
 void TfrmMain::mnuFAQClick()
 {
-    m_platform.shell.open(QStringLiteral("faq.htm"));
+    m_platform.shell.openDocument(QStringLiteral("faq.htm"));
 }
 
 void TfrmMain::mnuAboutClick()

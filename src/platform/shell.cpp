@@ -11,6 +11,22 @@ void DesktopShell::open(const QString &text)
         QDesktopServices::openUrl(url);
 }
 
+void DesktopShell::openDocument(const QString &name)
+{
+    const QUrl url = documentToOpen(name, QDir::currentPath());
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+QUrl documentToOpen(const QString &name, const QString &workingDirectory)
+{
+    const QFileInfo file(QDir(workingDirectory), name);
+    if (!file.isFile())
+        return {};
+    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    return launchesAProgram(url) ? QUrl() : url;
+}
+
 QUrl urlToOpen(const QString &text, const QString &workingDirectory)
 {
     const QString trimmed = text.trimmed();

@@ -9,6 +9,8 @@ class Shell
 public:
     virtual ~Shell() = default;
     virtual void open(const QString &text) = 0;
+    // A document beside the data files, by its bare name; a missing one opens nothing.
+    virtual void openDocument(const QString &name) = 0;
 };
 
 // Through QDesktopServices: no command line and no shell ever see the text.
@@ -16,6 +18,7 @@ class DesktopShell : public Shell
 {
 public:
     void open(const QString &text) override;
+    void openDocument(const QString &name) override;
 };
 
 // What the text names, as the desktop's handler takes it: the file of that name, relative to the
@@ -26,3 +29,7 @@ public:
 QUrl urlToOpen(const QString &text, const QString &workingDirectory);
 
 bool launchesAProgram(const QUrl &url);
+
+// The document of that name in the working directory, or an empty URL when there is none (no
+// address is guessed from a document's name).
+QUrl documentToOpen(const QString &name, const QString &workingDirectory);

@@ -40,9 +40,9 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("document");
         QTest::newRow("Manual") << "mnuManual"
-                                << "Manual.htm";
+                                << "document: Manual.htm";
         QTest::newRow("FAQ") << "mnuFAQ"
-                             << "faq.htm";
+                             << "document: faq.htm";
     }
 
     // Neither document lies in the working directory: the program still says nothing.
@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, document);
 
         MainWindow m;
-        QVERIFY(!QFile::exists(document));
+        QVERIFY(!QFile::exists(document.mid(10)));
         m.select(m.item(1, 0));
         m.platform.dialogs.clearLog();
         m.window->findChild<QAction *>(entry)->trigger();

@@ -10,7 +10,19 @@ class TestShell : public QObject
 private slots:
     void namesTheTextsTarget_data();
     void namesTheTextsTarget();
+    void documentsAreOnlyFilesBesideTheData();
 };
+
+void TestShell::documentsAreOnlyFilesBesideTheData()
+{
+    TestDir dir;
+    QVERIFY(writeAllTo(dir.file("Manual.htm"), "<html></html>"));
+    QVERIFY(writeAllTo(dir.file("run.desktop"), "[Desktop Entry]\n"));
+    const QString wd = QDir::currentPath();
+    QCOMPARE(documentToOpen("Manual.htm", wd), QUrl::fromLocalFile(wd + "/Manual.htm"));
+    QVERIFY(documentToOpen("faq.htm", wd).isEmpty()); // missing: no address is made of its name
+    QVERIFY(documentToOpen("run.desktop", wd).isEmpty());
+}
 
 void TestShell::namesTheTextsTarget_data()
 {
