@@ -2,12 +2,13 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+STARTUP_BUILD ?= build-bench-startup
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz install clean format
+.PHONY: all deps build run test test-asan bench bench-startup fuzz install clean format
 
 all: build
 
@@ -40,6 +41,16 @@ bench: deps
 		-DTRESMORA_STORE_ONLY=ON -DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/bench_store
+	$(MAKE) bench-startup
+
+# The whole program and a bare Qt program beside it, both Release, timed from exec to their first
+# window on a virtual display (RUNS=15 by default).
+bench-startup: deps
+	cmake -S . -B $(STARTUP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
+		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target tresmora startup_bare startup_watch \
+		make_entry_file make_capacity_file
+	bench/startup/run.sh $(STARTUP_BUILD)
 
 # Files past the tables' capacities are run once; the timed fuzzing starts from the small seeds.
 fuzz: deps

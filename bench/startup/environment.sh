@@ -1,0 +1,11 @@
+# shellcheck shell=bash
+# Sourced: the same quiet desktop session for every case, so runs differ only by the program.
+# No session bus (a missing socket fails at once), so no tray or accessibility service is asked;
+# the X platform, as on a desktop. Usage: . environment.sh WORK_DIR
+set -euo pipefail # as in every script that sources it
+mkdir -p "$1/runtime"
+chmod 700 "$1/runtime"
+export XDG_RUNTIME_DIR=$1/runtime
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$1/runtime/no-bus
+export QT_QPA_PLATFORM=xcb
+unset QT_ACCESSIBILITY QT_DEBUG_PLUGINS QT_LOGGING_RULES SESSION_MANAGER
