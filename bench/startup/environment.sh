@@ -6,6 +6,10 @@ set -euo pipefail # as in every script that sources it
 mkdir -p "$1/runtime"
 chmod 700 "$1/runtime"
 export XDG_RUNTIME_DIR=$1/runtime
+# The programs are ended by a signal, so what they leave in the temporary folder (the single
+# instance's socket) goes with the work folder.
+mkdir -p "$1/tmp"
+export TMPDIR=$1/tmp
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$1/runtime/no-bus
 export QT_QPA_PLATFORM=xcb
 unset QT_ACCESSIBILITY QT_DEBUG_PLUGINS QT_LOGGING_RULES SESSION_MANAGER
