@@ -1,9 +1,8 @@
-#include "AddItem/frmAddItem.h"
-#include "about/frmAbout.h"
 #include "app/singleinstance.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/plainbuttonsstyle.h"
 #include "platform/shell.h"
 #include "platform/taskbar.h"
 
@@ -13,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
@@ -33,9 +33,6 @@ int main(int argc, char *argv[])
     if (frmMain.closing())
         return 1;
     dialogs.setParent(&frmMain);
-    TfrmAddItem frmAddItem(dialogs, &frmMain);
-    TfrmAbout frmAbout(shell, &frmMain);
-    frmMain.setForms(&frmAddItem, &frmAbout);
 
     QObject::connect(&frmMain, &TfrmMain::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::showRequested, &frmMain,

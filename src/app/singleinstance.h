@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running program per data folder: a second one would rewrite the same files from stale
 // tables. The first holds a lock file in the folder and listens on a local socket; a later start
-// finds the lock taken and asks the first, through the socket, to show its window.
+// finds the lock taken and asks the first, through the socket, to show its window. Only a peer of
+// the same user is listened to.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,10 @@ signals:
     void showRequested();
 
 private:
-    QString m_socketName;
+    void acceptPeers();
+
+    QByteArray m_socketName;
     QLockFile m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
 };

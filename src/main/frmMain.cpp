@@ -1,5 +1,7 @@
 #include "main/frmMain.h"
 
+#include "AddItem/frmAddItem.h"
+#include "about/frmAbout.h"
 #include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -49,6 +51,9 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
       m_recordFile([this](const QString &text) { m_platform.dialogs.showMessage(text); }),
       m_tree(nullptr)
 {
+    // The entry check comes before the window is built, so its box is on screen at once; the
+    // rest of the start-up (FormCreate) runs once the window stands.
+    Closing = CheckEntry(m_platform.dialogs) == EntryCheck::Refused;
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -81,6 +86,21 @@ void TfrmMain::setForms(TfrmAddItem *addItem, TfrmAbout *about)
 {
     frmAddItem = addItem;
     frmAbout = about;
+}
+
+// The dialogs are made on first use, once, and kept: nothing of them delays the first window.
+TfrmAddItem *TfrmMain::addItemForm()
+{
+    if (!frmAddItem)
+        frmAddItem = new TfrmAddItem(m_platform.dialogs, this);
+    return frmAddItem;
+}
+
+TfrmAbout *TfrmMain::aboutForm()
+{
+    if (!frmAbout)
+        frmAbout = new TfrmAbout(m_platform.shell, this);
+    return frmAbout;
 }
 
 void TfrmMain::setUpTree()
@@ -188,15 +208,12 @@ void TfrmMain::connectHandlers()
     onTrigger(ui->mnuExitApp, &TfrmMain::mnuExitAppClick);
 }
 
-// The start-up: the entry check, the records, then the tray.
+// The start-up after the entry check: the records, then the tray.
 void TfrmMain::FormCreate()
 {
-    Closing = false;
-    if (CheckEntry(m_platform.dialogs) == EntryCheck::Refused) {
-        // Nothing of the records is read for a start that failed the entry check.
-        Closing = true;
+    // Nothing of the records is read for a start that failed the entry check.
+    if (Closing)
         return;
-    }
     m_recordFile.LoadRecordFile(m_tables, m_tree);
     for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);

@@ -50,8 +50,10 @@ public:
     explicit TfrmMain(Platform platform, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // The forms created after the main window.
+    // Forms to use instead of the ones the window makes on first use (tests pass their own).
     void setForms(TfrmAddItem *addItem, TfrmAbout *about);
+    TfrmAddItem *addItemForm();
+    TfrmAbout *aboutForm();
 
     // Set when the entry check failed: the program ends without showing the window.
     bool closing() const { return Closing; }

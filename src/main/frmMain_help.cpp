@@ -22,6 +22,5 @@ void TfrmMain::mnuFAQClick()
 
 void TfrmMain::mnuAboutClick()
 {
-    if (frmAbout)
-        frmAbout->exec();
+    aboutForm()->exec();
 }

@@ -17,8 +17,9 @@ const QString DeleteItem = QStringLiteral("Delete this item?");
 void TfrmMain::btnAddItemClick()
 {
     QTreeWidgetItem *group = ui->treCntn->currentItem();
-    if (!group || group->parent() || !frmAddItem)
+    if (!group || group->parent())
         return;
+    TfrmAddItem *frmAddItem = addItemForm();
     if (frmAddItem->execFor(group->text(0)) != QDialog::Accepted)
         return;
     if (m_tables.ItemCount + 1 > MaxItems) {

@@ -19,6 +19,19 @@ private slots:
         QCOMPARE(m.ui().centralwidget->size(), QSize(570, 441));
     }
 
+    // Nothing of the dialogs delays the first window: each is made on first use, then kept.
+    void dialogsAreMadeOnceOnFirstUse()
+    {
+        MainWindow m;
+        m.window->setForms(nullptr, nullptr);
+        TfrmAddItem *addItem = m.window->addItemForm();
+        TfrmAbout *about = m.window->aboutForm();
+        QVERIFY(addItem && about);
+        QCOMPARE(m.window->addItemForm(), addItem);
+        QCOMPARE(m.window->aboutForm(), about);
+        QCOMPARE(addItem->parentWidget(), m.window.get());
+    }
+
     void selectingAnItemFillsThePanel()
     {
         MainWindow m;
