@@ -50,6 +50,17 @@ void verifyInvariants(const Loaded &l)
     QCOMPARE(items, l.tables.ItemCount);
 }
 
+// A record file on disk in the test's own working directory, loaded once.
+struct OnDisk {
+    TestDir dir;
+    QStringList messages;
+    RecordFile file{[this](const QString &m) { messages << m; }};
+    RecordTables tables;
+    MemoryNodeTree tree;
+
+    void load() { file.LoadRecordFile(tables, tree); }
+};
+
 QByteArray groupsFile(int groups, int itemsPerGroup)
 {
     QByteArray plain = "Tresmora Info File\n100\n";
@@ -317,41 +328,29 @@ private slots:
 
     void missingFile()
     {
-        TestDir dir;
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        QCOMPARE(messages, QStringList{RecordText::NotExist});
-        QCOMPARE(tables.GroupCount, 0);
-        QCOMPARE(tree.count(), 0);
+        OnDisk d;
+        d.load();
+        QCOMPARE(d.messages, QStringList{RecordText::NotExist});
+        QCOMPARE(d.tables.GroupCount, 0);
+        QCOMPARE(d.tree.count(), 0);
     }
 
     void unreadableFile()
     {
-        TestDir dir;
+        OnDisk d;
         QVERIFY(QDir().mkdir("Info.trm"));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        QCOMPARE(messages, QStringList{RecordText::OpenError});
+        d.load();
+        QCOMPARE(d.messages, QStringList{RecordText::OpenError});
     }
 
     void saveWritesOwnerOnlyFileThatLoadsBack()
     {
-        TestDir dir;
+        OnDisk d;
         QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        tables.Items[2].Login = "changed";
-        QVERIFY(file.SaveRecordFile(tables));
-        QVERIFY(messages.isEmpty());
+        d.load();
+        d.tables.Items[2].Login = "changed";
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QVERIFY(d.messages.isEmpty());
         QCOMPARE(std::filesystem::status("Info.trm").permissions(),
                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         QCOMPARE(parse(readAllOf("Info.trm"))->tables.Items[2].Login, "changed");
@@ -371,16 +370,12 @@ private slots:
     // A full disk part way through the writing: the old file must stay whole.
     void saveFailingPartWayKeepsTheOldFile()
     {
-        TestDir dir;
+        OnDisk d;
         const QByteArray old = scrambledFixture("two-groups.txt");
         QVERIFY(writeAllTo("Info.trm", old));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
+        d.load();
         for (int i = 0; i < 50; ++i)
-            tables.Items[1].Dscp << QByteArray(100, 'x');
+            d.tables.Items[1].Dscp << QByteArray(100, 'x');
 
         rlimit previous{};
         getrlimit(RLIMIT_FSIZE, &previous);
@@ -388,29 +383,25 @@ private slots:
         rlimit small = previous;
         small.rlim_cur = 1024; // smaller than the new file
         setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = file.SaveRecordFile(tables);
+        const bool saved = d.file.SaveRecordFile(d.tables);
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!saved);
-        QCOMPARE(messages, QStringList{RecordText::WriteError});
+        QCOMPARE(d.messages, QStringList{RecordText::WriteError});
         QCOMPARE(readAllOf("Info.trm"), old);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
     }
 
     void unstorableDescriptionLineIsNeverWritten()
     {
-        TestDir dir;
+        OnDisk d;
         const QByteArray old = scrambledFixture("two-groups.txt");
         QVERIFY(writeAllTo("Info.trm", old));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        tables.Items[1].Dscp << "</dscp>";
-        QVERIFY(!file.SaveRecordFile(tables));
-        QCOMPARE(messages, QStringList{RecordText::UnstorableLine});
+        d.load();
+        d.tables.Items[1].Dscp << "</dscp>";
+        QVERIFY(!d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages, QStringList{RecordText::UnstorableLine});
         QCOMPARE(readAllOf("Info.trm"), old);
     }
 
@@ -418,40 +409,32 @@ private slots:
     // earlier backup.
     void partialLoadIsBackedUpBeforeTheFirstSave()
     {
-        TestDir dir;
+        OnDisk d;
         const QByteArray original = scrambledFixture("skipped-records.txt");
         QVERIFY(writeAllTo("Info.trm", original));
         QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        QCOMPARE(messages.size(), 3);
-        messages.clear();
+        d.load();
+        QCOMPARE(d.messages.size(), 3);
+        d.messages.clear();
 
-        QVERIFY(file.SaveRecordFile(tables));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains("Info.trm.2.bak"));
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY(d.messages[0].contains("Info.trm.2.bak"));
         QCOMPARE(readAllOf("Info.trm.2.bak"), original);
         QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
 
-        QVERIFY(file.SaveRecordFile(tables));
-        QCOMPARE(messages.size(), 1);
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages.size(), 1);
         QVERIFY(!QFile::exists("Info.trm.3.bak"));
     }
 
     void completeLoadMakesNoBackup()
     {
-        TestDir dir;
+        OnDisk d;
         QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
-        QStringList messages;
-        RecordFile file([&](const QString &m) { messages << m; });
-        RecordTables tables;
-        MemoryNodeTree tree;
-        file.LoadRecordFile(tables, tree);
-        QVERIFY(file.SaveRecordFile(tables));
-        QVERIFY(messages.isEmpty());
+        d.load();
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QVERIFY(d.messages.isEmpty());
         QVERIFY(!QFile::exists("Info.trm.1.bak"));
     }
 };
