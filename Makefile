@@ -42,6 +42,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/bench_store
 	$(MAKE) bench-startup
+	$(STARTUP_BUILD)/bench/handlers/bench_handlers
 
 # The whole program and a bare Qt program beside it, both Release, timed from exec to their first
 # window on a virtual display (RUNS=15 by default).
@@ -49,7 +50,8 @@ bench-startup: deps
 	cmake -S . -B $(STARTUP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
 		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target tresmora startup_bare startup_watch \
-		make_entry_file make_capacity_file
+		make_entry_file make_capacity_file \
+		bench_handlers
 	bench/startup/run.sh $(STARTUP_BUILD)
 
 # Files past the tables' capacities are run once; the timed fuzzing starts from the small seeds.
