@@ -33,11 +33,10 @@ bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
     QFile file(files.recordFile);
     if (!file.exists())
         return true;
-    if (file.open(QIODevice::ReadOnly)) {
-        (void)file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
+    // Opening is the test: the loader reads it once, and refuses to save over a file whose
+    // reading failed.
+    if (file.open(QIODevice::ReadOnly))
+        return true;
     dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
                             .arg(files.recordFile, file.errorString()));
     return false;

@@ -17,12 +17,14 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
+        m_unreadable = true;
         m_report(RecordText::OpenError);
         return;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        // Loading part of it would let the next save replace the rest.
+        // Nothing of it is loaded, and no save may replace what could not be read.
+        m_unreadable = true;
         m_report(RecordText::OpenError);
         return;
     }
@@ -33,6 +35,10 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
 {
+    if (m_unreadable) {
+        m_report(RecordText::NotSavedUnreadable);
+        return false;
+    }
     if (!isStorable(tables)) {
         m_report(RecordText::UnstorableLine);
         return false;

@@ -31,6 +31,8 @@ private:
     // The file as loaded, while the load left part of it out of the tables and no save has
     // kept it aside yet.
     std::optional<QByteArray> m_notLoaded;
+    // The file could not be read at load: replacing it would lose it.
+    bool m_unreadable = false;
 };
 
 inline QString backupNotice(const QString &what, const QString &backupName)

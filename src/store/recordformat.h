@@ -34,6 +34,8 @@ inline const QString TooManyInGroup = QStringLiteral(
     "A group in Info File holds more than 100 items; only its first 100 are loaded.");
 inline const QString WriteError =
     QStringLiteral("Write InfoFile error while saving; the file keeps its previous contents.");
+inline const QString NotSavedUnreadable = QStringLiteral(
+    "Info File not saved: it could not be read at start, and saving would replace it.");
 inline const QString UnstorableLine = QStringLiteral(
     "Info File not saved: a description line cannot read \"</Dscp>\". Change that line.");
 } // namespace RecordText

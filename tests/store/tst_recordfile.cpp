@@ -335,12 +335,17 @@ private slots:
         QCOMPARE(d.tree.count(), 0);
     }
 
-    void unreadableFile()
+    // A file that is there but cannot be read is never replaced by what little was loaded.
+    void unreadableFileIsNeverSavedOver()
     {
         OnDisk d;
         QVERIFY(QDir().mkdir("Info.trm"));
         d.load();
         QCOMPARE(d.messages, QStringList{RecordText::OpenError});
+        d.tables.Groups[++d.tables.GroupCount] = "New";
+        QVERIFY(!d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable);
+        QVERIFY(QFileInfo("Info.trm").isDir());
     }
 
     void saveWritesOwnerOnlyFileThatLoadsBack()
