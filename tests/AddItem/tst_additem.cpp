@@ -1,6 +1,7 @@
 #include "AddItem/frmAddItem.h"
 #include "support/modalanswer.h"
 #include "support/scripteddialogs.h"
+#include "support/userinput.h"
 #include "testdir.h"
 #include "ui_frmAddItem.h"
 
@@ -20,8 +21,6 @@ class TestAddItem : public QObject
     {
         return qobject_cast<TfrmAddItem *>(dialog)->form();
     }
-
-    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     static void type(Ui::TfrmAddItem *form, const QString &field, const QString &text)
     {

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "support/userinput.h"
 
 #include <QTest>
 
@@ -7,14 +8,6 @@
 class TestCopying : public QObject
 {
     Q_OBJECT
-
-    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    static void retype(QLineEdit *edit, const QString &text)
-    {
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-    }
 
     // Runs one of the ways to a command: a button, or a menu entry given by its name.
     static void run(MainWindow &m, const QString &way)

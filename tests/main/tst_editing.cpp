@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "support/userinput.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,18 +14,6 @@ class TestEditing : public QObject
     static constexpr auto EmptyValue = "Title and Login Name and Password should not be empty!";
     static constexpr auto UnstorableLine =
         "A description line cannot read \"</Dscp>\". Change that line, please.";
-
-    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Replaces the whole text of an edit by typing over it.
-    static void retype(QLineEdit *edit, const QString &text)
-    {
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-    }
 
     // Adds a line at the end of the memo.
     static void appendLine(QPlainTextEdit *memo, const QString &text)
