@@ -13,23 +13,8 @@ password=bench7
 watch=$build/bench/startup/startup_watch
 program=$build/tresmora
 
-work=$(mktemp -d /tmp/tresmora-profile.XXXXXX)
-xvfb_pid=
-cleanup() {
-    # Not this shell's child (display.sh started it), so it is ended but not waited for.
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$here/display.sh" "$work" >"$work/display"
-xvfb_pid=$(sed -n 2p "$work/display")
-DISPLAY=:$(sed -n 1p "$work/display")
-export DISPLAY
-# shellcheck source=environment.sh
-. "$here/environment.sh" "$work"
-data=$work/data
-"$here/data.sh" "$build" "$data" "$password"
+# shellcheck source=session.sh
+. "$here/session.sh" tresmora-profile
 cd "$data"
 
 # One start untimed, so the font cache and the page cache are warm as in the timed runs.

@@ -19,24 +19,8 @@ for tool in "$watch" "$program" "$bare" "$build/bench/make_capacity_file" \
     [ -x "$tool" ] || { echo "run.sh: $tool is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/tresmora-startup.XXXXXX)
-xvfb_pid=
-cleanup() {
-    # Not this shell's child (display.sh started it), so it is ended but not waited for.
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$here/display.sh" "$work" >"$work/display"
-xvfb_pid=$(sed -n 2p "$work/display")
-DISPLAY=:$(sed -n 1p "$work/display")
-export DISPLAY
-# shellcheck source=environment.sh
-. "$here/environment.sh" "$work"
-
-data=$work/data
-"$here/data.sh" "$build" "$data" "$password"
+# shellcheck source=session.sh
+. "$here/session.sh" tresmora-startup
 
 results=$work/results
 : >"$results"
