@@ -60,9 +60,11 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(188, 75);
-    for (QWidget *w : {static_cast<QWidget *>(ui->edtLogin), static_cast<QWidget *>(ui->edtPw),
-                       static_cast<QWidget *>(ui->edtURL), static_cast<QWidget *>(ui->edtHide)})
-        w->hide();
+    // uic does not apply a child's visibility; the form marks the controls hidden by design.
+    for (QWidget *w : ui->centralwidget->findChildren<QWidget *>()) {
+        if (w->property("designedHidden").toBool())
+            w->hide();
+    }
     for (QWidget *w : {static_cast<QWidget *>(ui->edtLogin), static_cast<QWidget *>(ui->edtPw),
                        static_cast<QWidget *>(ui->edtURL), static_cast<QWidget *>(ui->memoDscp)})
         w->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -84,8 +84,3 @@ NodeTree::Node MemoryNodeTree::child(Node node, int index) const
 {
     return entry(node)->children.at(index).get();
 }
-
-void MemoryNodeTree::setText(Node node, const QByteArray &text)
-{
-    entry(node)->text = text;
-}

@@ -23,7 +23,6 @@ public:
     Node root(int index) const { return m_roots.at(index).get(); }
     int childCount(Node node) const;
     Node child(Node node, int index) const;
-    void setText(Node node, const QByteArray &text);
 
 private:
     struct Entry {

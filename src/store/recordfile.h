@@ -22,8 +22,6 @@ public:
     // the report says why. Returns whether the file was written.
     bool SaveRecordFile(const RecordTables &tables);
 
-    const QString &path() const { return m_path; }
-
 private:
     Report m_report;
     QString m_path;
