@@ -1,6 +1,6 @@
 #include "capacityfile.h"
 
-#include "app/entrypassword.h"
+#include "entry/entrypassword.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"

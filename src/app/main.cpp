@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "AddItem/frmAddItem.h"
 #include "about/frmAbout.h"
-#include "app/startup.h"
+#include "entry/startup.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
@@ -116,7 +116,7 @@ void TfrmMain::setUpTree()
                                     : nullptr);
             });
     connect(selection, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &) { treCntnChange(ui->treCntn->currentItem()); });
+            [this](const QModelIndex &) { treCntnChange(selectedNode()); });
     connect(ui->treCntn, &QTreeWidget::itemCollapsed, this, &TfrmMain::treCntnCollapsed);
     connect(ui->treCntn, &QTreeWidget::itemExpanded, this, &TfrmMain::treCntnExpanded);
 }
@@ -231,9 +231,14 @@ bool TfrmMain::SaveRecordFile()
     return m_recordFile.SaveRecordFile(m_tables);
 }
 
+QTreeWidgetItem *TfrmMain::selectedNode() const
+{
+    return ui->treCntn->currentItem();
+}
+
 std::optional<int> TfrmMain::selectedItem() const
 {
-    return FindItemForNode(m_tables, m_tree, ui->treCntn->currentItem());
+    return FindItemForNode(m_tables, m_tree, selectedNode());
 }
 
 // --- selection and the detail panel ---

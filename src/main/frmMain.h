@@ -153,6 +153,8 @@ private:
     int treCntnGetImageIndex(QTreeWidgetItem *node) const;
     void updatePicture(QTreeWidgetItem *node);
     void showGroupState();
+    // The node the user sees selected, or none; every command and the panel act on it.
+    QTreeWidgetItem *selectedNode() const;
     std::optional<int> selectedItem() const;
     void setEditMode(bool on);
     // The commit behind btnChgClick; false when it was refused and nothing changed.

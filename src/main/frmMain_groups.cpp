@@ -66,7 +66,7 @@ void TfrmMain::btnAddGrpClick()
 
 void TfrmMain::btnEditGrpClick()
 {
-    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    QTreeWidgetItem *node = selectedNode();
     if (!node)
         return;
     ui->treCntn->setFocus();
@@ -120,7 +120,7 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
                 m_tables.Items[*k].Group = s;
         }
     }
-    if (node == ui->treCntn->currentItem())
+    if (node == selectedNode())
         m_tables.HeldNodeText = s;
     SaveRecordFile();
     return true;
@@ -141,7 +141,7 @@ bool TfrmMain::renameItem(QTreeWidgetItem *node, const QByteArray &s)
 
 void TfrmMain::btnDelGrpClick()
 {
-    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    QTreeWidgetItem *node = selectedNode();
     if (!node || node->parent())
         return;
     if (node->childCount() > 0) {

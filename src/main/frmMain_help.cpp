@@ -2,7 +2,7 @@
 #include "main/frmMain.h"
 
 #include "about/frmAbout.h"
-#include "app/changepassword.h"
+#include "entry/changepassword.h"
 #include "platform/shell.h"
 
 void TfrmMain::mnuChgPwClick()

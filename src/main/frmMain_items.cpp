@@ -16,7 +16,7 @@ const QString DeleteItem = QStringLiteral("Delete this item?");
 
 void TfrmMain::btnAddItemClick()
 {
-    QTreeWidgetItem *group = ui->treCntn->currentItem();
+    QTreeWidgetItem *group = selectedNode();
     if (!group || group->parent())
         return;
     TfrmAddItem *frmAddItem = addItemForm();
@@ -53,7 +53,7 @@ void TfrmMain::btnAddItemClick()
 
 void TfrmMain::btnDelItemClick()
 {
-    QTreeWidgetItem *node = ui->treCntn->currentItem();
+    QTreeWidgetItem *node = selectedNode();
     if (!node)
         return;
     if (!m_platform.dialogs.confirm(MainText::DeleteItem))

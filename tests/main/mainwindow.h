@@ -2,8 +2,8 @@
 
 #include "AddItem/frmAddItem.h"
 #include "about/frmAbout.h"
-#include "app/entrypassword.h"
-#include "app/startup.h"
+#include "entry/entrypassword.h"
+#include "entry/startup.h"
 #include "main/frmMain.h"
 #include "recordfixture.h"
 #include "support/fakeplatform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entrypassword.h"
+#include "entry/entrypassword.h"
 
 #include <QString>
 

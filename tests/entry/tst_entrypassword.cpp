@@ -1,4 +1,4 @@
-#include "app/entrypassword.h"
+#include "entry/entrypassword.h"
 #include "recordfixture.h"
 #include "testdir.h"
 #include "writelimit.h"

@@ -1,4 +1,4 @@
-#include "app/secret.h"
+#include "entry/secret.h"
 
 #include <string.h>
 

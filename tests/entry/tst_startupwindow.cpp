@@ -1,5 +1,5 @@
-#include "app/entrypassword.h"
-#include "app/startup.h"
+#include "entry/entrypassword.h"
+#include "entry/startup.h"
 #include "main/frmMain.h"
 #include "recordfixture.h"
 #include "support/fakeplatform.h"

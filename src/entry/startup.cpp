@@ -1,7 +1,7 @@
-#include "app/startup.h"
+#include "entry/startup.h"
 
-#include "app/entrypassword.h"
-#include "app/secret.h"
+#include "entry/entrypassword.h"
+#include "entry/secret.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "store/recordformat.h"

@@ -1,6 +1,6 @@
-#include "app/entrypassword.h"
+#include "entry/entrypassword.h"
 
-#include "app/secret.h"
+#include "entry/secret.h"
 #include "store/scrambler.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/changepassword.h"
+#include "entry/changepassword.h"
 
-#include "app/secret.h"
-#include "app/startup.h"
+#include "entry/secret.h"
+#include "entry/startup.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

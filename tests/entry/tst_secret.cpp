@@ -1,5 +1,5 @@
-#include "app/secret.h"
-#include "app/startup.h"
+#include "entry/secret.h"
+#include "entry/startup.h"
 
 #include <QTest>
 

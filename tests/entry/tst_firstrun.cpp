@@ -1,5 +1,5 @@
-#include "app/entrypassword.h"
-#include "app/startup.h"
+#include "entry/entrypassword.h"
+#include "entry/startup.h"
 #include "recordfixture.h"
 #include "support/scripteddialogs.h"
 #include "testdir.h"
