@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
+#include "platform/onelineedit.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmAddItem.h"
@@ -19,6 +20,8 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    for (QLineEdit *edit : {ui->edtTitle, ui->edtLogin, ui->edtPw, ui->edtURL})
+        makeOneLineEdit(edit);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmAddItem::btnOKClick);
     connect(ui->btnClear, &QPushButton::clicked, this, &TfrmAddItem::btnClearClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmAddItem::btnCancelClick);

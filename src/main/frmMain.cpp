@@ -4,6 +4,8 @@
 #include "about/frmAbout.h"
 #include "entry/startup.h"
 #include "platform/dialogs.h"
+#include "platform/memolines.h"
+#include "platform/onelineedit.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
 
@@ -68,6 +70,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(ui->edtLogin), static_cast<QWidget *>(ui->edtPw),
                        static_cast<QWidget *>(ui->edtURL), static_cast<QWidget *>(ui->memoDscp)})
         w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (QLineEdit *edit : {ui->edtLogin, ui->edtPw, ui->edtURL, ui->edtHide, ui->edtKeyword})
+        makeOneLineEdit(edit);
     m_tree = TreeWidgetNodeTree(ui->treCntn);
     int index = 0;
     for (const char *name : {":/folder-closed.png", ":/page.png", ":/folder-open.png"}) {
@@ -109,14 +113,13 @@ void TfrmMain::setUpTree()
 {
     auto *selection = new AnnouncingSelectionModel(ui->treCntn->model(), ui->treCntn);
     ui->treCntn->setSelectionModel(selection);
-    connect(selection, &AnnouncingSelectionModel::currentAboutToChange, this,
-            [this](const QModelIndex &next) {
-                treCntnChanging(next.isValid()
-                                    ? static_cast<QTreeWidgetItem *>(next.internalPointer())
-                                    : nullptr);
-            });
-    connect(selection, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &) { treCntnChange(selectedNode()); });
+    const auto nodeOf = [](const QModelIndex &index) {
+        return index.isValid() ? static_cast<QTreeWidgetItem *>(index.internalPointer()) : nullptr;
+    };
+    selection->setGate(
+        [this, nodeOf](const QModelIndex &next) { return treCntnChanging(nodeOf(next)); });
+    connect(selection, &AnnouncingSelectionModel::selectedNodeChanged, this,
+            [this, nodeOf](const QModelIndex &node) { treCntnChange(nodeOf(node)); });
     connect(ui->treCntn, &QTreeWidget::itemCollapsed, this, &TfrmMain::treCntnCollapsed);
     connect(ui->treCntn, &QTreeWidget::itemExpanded, this, &TfrmMain::treCntnExpanded);
 }
@@ -233,7 +236,9 @@ bool TfrmMain::SaveRecordFile()
 
 QTreeWidgetItem *TfrmMain::selectedNode() const
 {
-    return ui->treCntn->currentItem();
+    const QModelIndex node =
+        static_cast<AnnouncingSelectionModel *>(ui->treCntn->selectionModel())->selectedNode();
+    return node.isValid() ? static_cast<QTreeWidgetItem *>(node.internalPointer()) : nullptr;
 }
 
 std::optional<int> TfrmMain::selectedItem() const
@@ -245,7 +250,11 @@ std::optional<int> TfrmMain::selectedItem() const
 
 void TfrmMain::treCntnChange(QTreeWidgetItem *node)
 {
-    if (!node || node->parent() == nullptr) {
+    if (!node) {
+        showNoNodeState();
+        return;
+    }
+    if (node->parent() == nullptr) {
         showGroupState();
         return;
     }
@@ -272,34 +281,30 @@ void TfrmMain::treCntnChange(QTreeWidgetItem *node)
         return;
     const TDetail &item = m_tables.Items[*k];
 
-    ui->edtLogin->setText(toText(item.Login));
+    ui->edtLogin->setText(toDisplayText(item.Login));
     ui->lblLogin->setText(ui->edtLogin->text());
     const bool hasLogin = !ui->edtLogin->text().isEmpty();
     ui->btnLgnCpy->setEnabled(hasLogin);
     ui->mnuLoginCopy->setEnabled(hasLogin);
 
-    const QString shown = ui->cbShowPw->isChecked() ? toText(item.Password) : MainText::Mask;
+    const QString shown = ui->cbShowPw->isChecked() ? toDisplayText(item.Password) : MainText::Mask;
     ui->edtPw->setText(shown);
     ui->lblPw->setText(shown);
-    ui->edtHide->setText(toText(item.Password));
+    ui->edtHide->setText(toDisplayText(item.Password));
     const bool hasPw = !ui->edtPw->text().isEmpty();
     ui->btnPwCpy->setEnabled(hasPw);
     ui->mnuPwCopy->setEnabled(hasPw);
 
-    ui->edtURL->setText(toText(item.URL));
+    ui->edtURL->setText(toDisplayText(item.URL));
     ui->lblURL->setText(ui->edtURL->text());
     const bool hasURL = !ui->edtURL->text().isEmpty();
     ui->btnLch->setEnabled(hasURL);
     ui->mnuURLCopy->setEnabled(hasURL);
 
-    QStringList lines;
-    lines.reserve(item.Dscp.size());
-    for (const QByteArray &line : item.Dscp)
-        lines << toText(line);
-    ui->memoDscp->setPlainText(lines.join(u'\n'));
+    showMemoLines(*ui->memoDscp, item.Dscp);
 }
 
-// A group, or no node at all: the panel is emptied and the item commands switched off.
+// A group: the panel is emptied and the item commands switched off.
 void TfrmMain::showGroupState()
 {
     ui->lblLogin->clear();
@@ -328,6 +333,19 @@ void TfrmMain::showGroupState()
         a->setEnabled(false);
 }
 
+// The selection went away (a click on the tree's empty area, the last node deleted): the group
+// state's empty panel, and no command that needs a node.
+void TfrmMain::showNoNodeState()
+{
+    showGroupState();
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
+          static_cast<QWidget *>(ui->btnEditGrp)})
+        w->setEnabled(false);
+    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
+        a->setEnabled(false);
+}
+
 void TfrmMain::cbShowPwClick()
 {
     const QString shown = ui->cbShowPw->isChecked() ? ui->edtHide->text() : MainText::Mask;
@@ -353,6 +371,14 @@ void TfrmMain::treCntnCollapsed(QTreeWidgetItem *node)
 {
     updatePicture(node);
     ui->treCntn->viewport()->update();
+    // An item hidden by the collapse cannot stay selected: the group takes the selection, through
+    // the same changing and changed handlers as any move. A refused move opens the group again.
+    QTreeWidgetItem *selected = selectedNode();
+    if (!selected || selected->parent() != node)
+        return;
+    ui->treCntn->setCurrentItem(node);
+    if (selectedNode() != node)
+        node->setExpanded(true);
 }
 
 void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)

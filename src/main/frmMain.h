@@ -86,7 +86,8 @@ public slots:
     void mnuExitClick();
 
     // Selection and detail panel.
-    void treCntnChanging(QTreeWidgetItem *node);
+    // False when the move must not happen: a refused commit keeps the item selected.
+    bool treCntnChanging(QTreeWidgetItem *node);
     void treCntnChange(QTreeWidgetItem *node);
     void cbShowPwClick();
     void treCntnCollapsed(QTreeWidgetItem *node);
@@ -153,6 +154,7 @@ private:
     int treCntnGetImageIndex(QTreeWidgetItem *node) const;
     void updatePicture(QTreeWidgetItem *node);
     void showGroupState();
+    void showNoNodeState();
     // The node the user sees selected, or none; every command and the panel act on it.
     QTreeWidgetItem *selectedNode() const;
     std::optional<int> selectedItem() const;

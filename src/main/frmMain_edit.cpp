@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
+#include "platform/onelineedit.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmMain.h"
@@ -66,15 +67,17 @@ bool TfrmMain::commit()
         return true;
     TDetail &item = m_tables.Items[*k];
 
-    const QByteArray login = toBytes(ui->edtLogin->text());
+    // A value left as shown keeps its stored bytes, also those that are not UTF-8.
+    const QByteArray login = storedBytes(ui->edtLogin->text(), item.Login);
     // An untouched mask stands for the stored password, never for the text "******".
     const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
-    const QByteArray password = maskUntouched ? item.Password : toBytes(ui->edtPw->text());
-    const QByteArray url = toBytes(ui->edtURL->text());
+    const QByteArray password =
+        maskUntouched ? item.Password : storedBytes(ui->edtPw->text(), item.Password);
+    const QByteArray url = storedBytes(ui->edtURL->text(), item.URL);
     // A memo the user has not touched keeps the stored lines: it cannot tell one empty line from
     // none.
     const QList<QByteArray> dscp =
-        ui->memoDscp->document()->isModified() ? memoLines(*ui->memoDscp) : item.Dscp;
+        ui->memoDscp->document()->isModified() ? memoLines(*ui->memoDscp, item.Dscp) : item.Dscp;
 
     // The record file cannot keep an item without a login name or a password, nor such a line.
     if (login.isEmpty() || password.isEmpty()) {
@@ -98,34 +101,39 @@ bool TfrmMain::commit()
     ui->lblPw->setText(ui->edtPw->text());
     item.URL = url;
     ui->lblURL->setText(ui->edtURL->text());
-    ui->edtHide->setText(toText(item.Password));
+    ui->edtHide->setText(toDisplayText(item.Password));
     item.Dscp = dscp;
     SaveRecordFile();
     return true;
 }
 
-void TfrmMain::treCntnChanging(QTreeWidgetItem *node)
+bool TfrmMain::treCntnChanging(QTreeWidgetItem *node)
 {
+    const QByteArray held = m_tables.HeldNodeText;
     m_tables.HeldNodeText = node ? toBytes(node->text(0)) : QByteArray();
-    if (ui->cbModify->isChecked() && !m_dropPendingEdit)
-        commit();
+    if (ui->cbModify->isChecked() && !m_dropPendingEdit && !commit()) {
+        // The item stays selected in edit mode with what the user typed, to be corrected.
+        m_tables.HeldNodeText = held;
+        return false;
+    }
+    return true;
 }
 
 // Pastes from the platform's clipboard, the one every copy goes to; like the edit's own paste it
 // replaces the selected text, or goes in at the caret.
 void TfrmMain::mnuLoginPasteClick()
 {
-    ui->edtLogin->insert(m_platform.clipboard.text());
+    ui->edtLogin->insert(oneLineText(m_platform.clipboard.text()));
 }
 
 void TfrmMain::mnuPwPasteClick()
 {
-    ui->edtPw->insert(m_platform.clipboard.text());
+    ui->edtPw->insert(oneLineText(m_platform.clipboard.text()));
 }
 
 void TfrmMain::mnuURLPasteClick()
 {
-    ui->edtURL->insert(m_platform.clipboard.text());
+    ui->edtURL->insert(oneLineText(m_platform.clipboard.text()));
 }
 
 void TfrmMain::mnuLoginClearClick()

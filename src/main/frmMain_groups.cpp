@@ -36,6 +36,10 @@ void TfrmMain::setUpRenaming()
         [this](const QModelIndex &index, const QString &text) {
             return treCntnEdited(ui->treCntn->itemFromIndex(index), toBytes(text));
         },
+        // F2 acts on the tree's current node, which need not be the one drawn selected.
+        [this](const QModelIndex &index) {
+            return ui->treCntn->itemFromIndex(index) == selectedNode();
+        },
         ui->treCntn);
     ui->treCntn->setItemDelegate(delegate);
     ui->treCntn->setEditTriggers(QAbstractItemView::EditKeyPressed |
@@ -59,6 +63,11 @@ void TfrmMain::btnAddGrpClick()
     updatePicture(node);
     ui->treCntn->setFocus();
     ui->treCntn->setCurrentItem(node);
+    if (selectedNode() != node) {
+        // The item being edited refused to let the selection go: no group to name.
+        delete node;
+        return;
+    }
     ui->treCntn->editItem(node);
     m_tables.HeldNodeText.clear();
     m_pendingNewGroup = node;

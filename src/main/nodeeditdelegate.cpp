@@ -1,6 +1,19 @@
 #include "main/nodeeditdelegate.h"
 
+#include "platform/onelineedit.h"
+
 #include <QLineEdit>
+
+QWidget *NodeEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    if (!m_editable(index))
+        return nullptr;
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        makeOneLineEdit(edit);
+    return editor;
+}
 
 // The view refills an open editor whenever its node changes, its picture too (a group opened or
 // closed); what the user has typed stays.

@@ -15,12 +15,17 @@ class NodeEditDelegate : public QStyledItemDelegate
 
 public:
     using Handler = std::function<bool(const QModelIndex &index, const QString &text)>;
+    using Editable = std::function<bool(const QModelIndex &index)>;
 
-    NodeEditDelegate(Handler handler, QObject *parent)
-        : QStyledItemDelegate(parent), m_handler(std::move(handler))
+    // Only a node for which editable holds gets an editor.
+    NodeEditDelegate(Handler handler, Editable editable, QObject *parent)
+        : QStyledItemDelegate(parent), m_handler(std::move(handler)),
+          m_editable(std::move(editable))
     {
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
@@ -32,4 +37,5 @@ signals:
 
 private:
     Handler m_handler;
+    Editable m_editable;
 };

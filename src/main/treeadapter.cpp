@@ -64,9 +64,9 @@ QByteArray TreeWidgetNodeTree::text(Node node) const
 void TreeWidgetNodeTree::remove(Node node)
 {
     QTreeWidgetItem *doomed = item(node);
-    QTreeWidgetItem *current = m_tree->currentItem();
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     bool selectionInside = false;
-    for (QTreeWidgetItem *i = current; i; i = i->parent())
+    for (QTreeWidgetItem *i = selected.value(0); i; i = i->parent())
         selectionInside = selectionInside || i == doomed;
     if (selectionInside) {
         // The node the tree would pick itself: the one below, else the one above.
@@ -83,9 +83,71 @@ void TreeWidgetNodeTree::remove(Node node)
     delete doomed;
 }
 
+QModelIndex AnnouncingSelectionModel::selectedNode() const
+{
+    for (const QModelIndex &index : selectedIndexes()) {
+        if (index.column() == 0)
+            return index;
+    }
+    return {};
+}
+
+// The selected node once the selection and command are applied; the tree selects one node at most.
+QModelIndex AnnouncingSelectionModel::predicted(const QItemSelection &selection,
+                                                SelectionFlags command) const
+{
+    QModelIndex node = command & Clear ? QModelIndex() : selectedNode();
+    for (const QModelIndex &index : selection.indexes()) {
+        if (index.column() != 0)
+            continue;
+        if (command & Select)
+            node = index;
+        else if (command & Deselect)
+            node = index == node ? QModelIndex() : node;
+        else if (command & Toggle)
+            node = index == node ? QModelIndex() : index;
+    }
+    return node;
+}
+
+bool AnnouncingSelectionModel::allowed(const QModelIndex &next)
+{
+    if (next == selectedNode() || !m_gate)
+        return true;
+    return m_gate(next);
+}
+
+void AnnouncingSelectionModel::announceChange(const QModelIndex &before)
+{
+    const QModelIndex after = selectedNode();
+    if (after != before)
+        emit selectedNodeChanged(after);
+}
+
 void AnnouncingSelectionModel::setCurrentIndex(const QModelIndex &index, SelectionFlags command)
 {
-    if (index != currentIndex())
-        emit currentAboutToChange(index);
+    const QModelIndex before = selectedNode();
+    if (command != NoUpdate && !allowed(predicted(QItemSelection(index, index), command)))
+        return;
+    m_changing = true;
     QItemSelectionModel::setCurrentIndex(index, command);
+    m_changing = false;
+    announceChange(before);
+}
+
+void AnnouncingSelectionModel::select(const QItemSelection &selection, SelectionFlags command)
+{
+    if (m_changing) {
+        QItemSelectionModel::select(selection, command);
+        return;
+    }
+    const QModelIndex before = selectedNode();
+    if (!allowed(predicted(selection, command))) {
+        // A click moves the current node before it selects; it goes back with the selection.
+        if (before.isValid() && currentIndex() != before)
+            QItemSelectionModel::setCurrentIndex(before, NoUpdate);
+        return;
+    }
+    QItemSelectionModel::select(selection, command);
+    announceChange(before);
 }

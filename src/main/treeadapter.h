@@ -4,6 +4,8 @@
 
 #include <QItemSelectionModel>
 
+#include <functional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -32,16 +34,35 @@ private:
     QTreeWidget *m_tree;
 };
 
-// Announces a change of the current index before it happens, whatever makes it (a click, a key,
-// code), so the tree has a "changing" event before its "changed" one.
+// The tree's one notion of "the selected node": the node drawn selected, which is not always Qt's
+// current node (the tree makes a node current when it takes the focus, with nothing drawn
+// selected). Every change of it, made by a click, a key or code, is announced before it happens,
+// and the announcement may refuse it; then the selection stays as it is.
 class AnnouncingSelectionModel : public QItemSelectionModel
 {
     Q_OBJECT
 
 public:
+    // Asked with the node about to be selected (invalid for none); false keeps the selection.
+    using Gate = std::function<bool(const QModelIndex &next)>;
+
     using QItemSelectionModel::QItemSelectionModel;
+    void setGate(Gate gate) { m_gate = std::move(gate); }
+    QModelIndex selectedNode() const;
+
     void setCurrentIndex(const QModelIndex &index, SelectionFlags command) override;
+    using QItemSelectionModel::select;
+    void select(const QItemSelection &selection, SelectionFlags command) override;
 
 signals:
-    void currentAboutToChange(const QModelIndex &next);
+    // The selected node has changed to node (invalid for none).
+    void selectedNodeChanged(const QModelIndex &node);
+
+private:
+    QModelIndex predicted(const QItemSelection &selection, SelectionFlags command) const;
+    bool allowed(const QModelIndex &next);
+    void announceChange(const QModelIndex &before);
+
+    Gate m_gate;
+    bool m_changing = false;
 };

@@ -53,6 +53,55 @@ int sequenceLength(const QByteArray &bytes, qsizetype i)
     return length;
 }
 
+// Windows-1252 at 0x80 to 0x9F; its five unassigned bytes stand for the C1 control of their value,
+// as the system's own conversion has them. Above, it is Latin-1.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar windows1252(unsigned char byte)
+{
+    return QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte));
+}
+
+// Decodes bytes, each byte outside well-formed UTF-8 becoming invalidByte(byte). Every sequence
+// is decoded here rather than by Qt, whose conversion drops a byte-order mark at the start of
+// each run it is given.
+template <typename InvalidByte> QString decode(const QByteArray &bytes, InvalidByte invalidByte)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const auto at = [&](qsizetype k) { return char32_t(static_cast<unsigned char>(bytes[k])); };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const int length = sequenceLength(bytes, i);
+        switch (length) {
+        case 0:
+            text.append(invalidByte(static_cast<unsigned char>(bytes[i])));
+            break;
+        case 1:
+            text.append(QChar(char16_t(at(i))));
+            break;
+        case 2:
+            text.append(QChar(char16_t(((at(i) & 0x1F) << 6) | (at(i + 1) & 0x3F))));
+            break;
+        case 3:
+            text.append(QChar(
+                char16_t(((at(i) & 0x0F) << 12) | ((at(i + 1) & 0x3F) << 6) | (at(i + 2) & 0x3F))));
+            break;
+        default: {
+            const char32_t code = ((at(i) & 0x07) << 18) | ((at(i + 1) & 0x3F) << 12) |
+                                  ((at(i + 2) & 0x3F) << 6) | (at(i + 3) & 0x3F);
+            text.append(QChar::highSurrogate(code));
+            text.append(QChar::lowSurrogate(code));
+        }
+        }
+        i += length > 0 ? length : 1;
+    }
+    return text;
+}
+
 void appendUtf8(QByteArray &out, char32_t code)
 {
     if (code < 0x80) {
@@ -76,22 +125,17 @@ void appendUtf8(QByteArray &out, char32_t code)
 
 QString toText(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    qsizetype runStart = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const int length = sequenceLength(bytes, i);
-        if (length > 0) {
-            i += length;
-            continue;
-        }
-        text.append(QString::fromUtf8(bytes.constData() + runStart, i - runStart));
-        text.append(QChar(EscapeBase + static_cast<unsigned char>(bytes[i])));
-        runStart = ++i;
-    }
-    text.append(QString::fromUtf8(bytes.constData() + runStart, i - runStart));
-    return text;
+    return decode(bytes, [](unsigned char byte) { return QChar(EscapeBase + byte); });
+}
+
+QString toDisplayText(const QByteArray &bytes)
+{
+    return decode(bytes, windows1252);
+}
+
+QByteArray storedBytes(const QString &text, const QByteArray &stored)
+{
+    return text == toDisplayText(stored) ? stored : toBytes(text);
 }
 
 QByteArray toBytes(const QString &text)

@@ -105,6 +105,47 @@ void appendLine(QByteArray &out, const QByteArray &key, const QByteArray &text)
 
 } // namespace
 
+namespace
+{
+
+// The name a group read from the file is kept under: its own, or, when an earlier group has it
+// already, the first free "name (2)", "name (3)", ... Items are tied to their group by name, so
+// two groups of one name would each take the other's items at every save.
+QByteArray distinctGroupName(const RecordTables &tables, const QByteArray &name)
+{
+    const auto taken = [&](const QByteArray &candidate) {
+        for (int j = 1; j <= tables.GroupCount; ++j) {
+            if (tables.Groups[j] == candidate)
+                return true;
+        }
+        return false;
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 2;; ++n) {
+        const QByteArray candidate = name + " (" + QByteArray::number(n) + ')';
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+QString renamedGroupsNotice(const QList<QPair<QByteArray, QByteArray>> &renamed)
+{
+    QStringList pairs;
+    for (const auto &[name, shownAs] : renamed)
+        pairs << QStringLiteral("\"%1\" as \"%2\"")
+                     .arg(QString::fromUtf8(name), QString::fromUtf8(shownAs));
+    return QStringLiteral(
+               "Info File holds more than one group of the same name. The later ones are "
+               "kept apart under new names: %1.")
+        .arg(pairs.join(QStringLiteral(", ")));
+}
+
+bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const Report &report,
+                 QList<QPair<QByteArray, QByteArray>> &renamed);
+
+} // namespace
+
 bool parseRecordFile(const QByteArray &data, const QByteArray &key, RecordTables &tables,
                      NodeTree &tree, const Report &report)
 {
@@ -121,6 +162,18 @@ bool parseRecordFile(const QByteArray &data, const QByteArray &key, RecordTables
     }
     tables.ItemCount = 0;
     tables.GroupCount = 0;
+    QList<QPair<QByteArray, QByteArray>> renamed;
+    const bool complete = parseGroups(reader, tables, tree, report, renamed);
+    if (!renamed.isEmpty())
+        report(renamedGroupsNotice(renamed));
+    return complete;
+}
+
+namespace
+{
+bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const Report &report,
+                 QList<QPair<QByteArray, QByteArray>> &renamed)
+{
     bool complete = true;
     int finishedGroups = 0;
 
@@ -144,7 +197,10 @@ bool parseRecordFile(const QByteArray &data, const QByteArray &key, RecordTables
             report(RecordText::TooManyGroups);
             return false;
         }
-        const QByteArray name = valueOf(groupLine, 7);
+        const QByteArray read = valueOf(groupLine, 7);
+        const QByteArray name = distinctGroupName(tables, read);
+        if (name != read)
+            renamed.append({read, name});
         tables.Groups[++tables.GroupCount] = name;
         const int first = tables.ItemCount + 1;
 
@@ -193,6 +249,7 @@ bool parseRecordFile(const QByteArray &data, const QByteArray &key, RecordTables
     }
     return complete;
 }
+} // namespace
 
 QByteArray serialiseRecordFile(const RecordTables &tables, const QByteArray &key)
 {

@@ -460,19 +460,31 @@ private slots:
         QVERIFY(inViewMode(m));
     }
 
-    void refusedCommitOnSelectionChangeKeepsTheRecord()
+    // The move is refused: the item stays selected in edit mode with every pending value, so the
+    // user can correct the one refused.
+    void refusedCommitOnSelectionChangeKeepsTheSelectionAndTheEdit()
     {
         MainWindow m;
         m.select(m.item(0, 0));
         const QByteArray before = file();
         click(m.ui().cbModify);
         m.ui().mnuLoginClear->trigger();
+        retype(m.ui().edtURL, QStringLiteral("https://changed.example"));
         m.platform.dialogs.expectMessage(EmptyValue);
         m.select(m.item(0, 1));
         QCOMPARE(m.tables().Items[1].Login, "me@home");
         QCOMPARE(file(), before);
-        QCOMPARE(m.ui().edtLogin->text(), "me@work");
+        QCOMPARE(m.tree().selectedItems(), QList<QTreeWidgetItem *>{m.item(0, 0)});
+        QCOMPARE(m.ui().edtLogin->text(), "");
+        QCOMPARE(m.ui().edtURL->text(), "https://changed.example");
         QVERIFY(inEditMode(m));
+
+        // Corrected, the move goes through and the whole pending edit is stored.
+        retype(m.ui().edtLogin, QStringLiteral("me@new"));
+        m.select(m.item(0, 1));
+        QCOMPARE(m.tree().selectedItems(), QList<QTreeWidgetItem *>{m.item(0, 1)});
+        QCOMPARE(m.tables().Items[1].Login, "me@new");
+        QCOMPARE(m.tables().Items[1].URL, "https://changed.example");
     }
 
     void untouchedValuesSurviveACommit_data()
