@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 void DesktopShell::open(const QString &text)
 {
@@ -27,6 +28,16 @@ QUrl documentToOpen(const QString &name, const QString &workingDirectory)
     return launchesAProgram(url) ? QUrl() : url;
 }
 
+namespace
+{
+// "scheme://...", the form in which the text itself says what it is.
+bool hasExplicitScheme(const QString &text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(text).hasMatch();
+}
+} // namespace
+
 QUrl urlToOpen(const QString &text, const QString &workingDirectory)
 {
     const QString trimmed = text.trimmed();
@@ -34,8 +45,16 @@ QUrl urlToOpen(const QString &text, const QString &workingDirectory)
         return {};
 
     const QFileInfo file(QDir(workingDirectory), trimmed);
-    const QUrl url =
-        file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(trimmed);
+    QUrl url;
+    if (file.exists())
+        url = QUrl::fromLocalFile(file.absoluteFilePath());
+    else if (hasExplicitScheme(trimmed))
+        // Taken as written: Qt's guess would put "http://" before a text it finds invalid (a
+        // blank in the host) and so open a host named after the scheme. An invalid one opens
+        // nothing.
+        url = QUrl(trimmed, QUrl::TolerantMode);
+    else
+        url = QUrl::fromUserInput(trimmed);
     return launchesAProgram(url) ? QUrl() : url;
 }
 

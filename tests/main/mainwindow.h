@@ -44,6 +44,16 @@ struct MainWindow {
         start();
     }
 
+    // A record file of the given bytes, scrambled already.
+    struct File {
+        QByteArray bytes;
+    };
+    explicit MainWindow(const File &file)
+    {
+        writeAllTo(QStringLiteral("Info.trm"), file.bytes);
+        start();
+    }
+
     Ui::TfrmMain &ui() const { return *window->form(); }
     QTreeWidget &tree() const { return *ui().treCntn; }
     QTreeWidgetItem *group(int g) const { return tree().topLevelItem(g); }

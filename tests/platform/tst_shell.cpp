@@ -55,6 +55,16 @@ void TestShell::namesTheTextsTarget_data()
                                     << "";
     QTest::newRow("folder") << "notes"
                             << "file://WD/notes";
+    // A text with a scheme keeps its scheme and host; one Qt cannot take as it stands opens
+    // nothing rather than a host named after the scheme.
+    QTest::newRow("blank in the host") << "http://exa mple.org/p"
+                                       << "";
+    QTest::newRow("blank in the path") << "http://example.org/a b"
+                                       << "http://example.org/a%20b";
+    QTest::newRow("host and port, no scheme") << "example.com:8080"
+                                              << "http://example.com:8080";
+    QTest::newRow("character beyond ASCII") << "http://x/caf\u00e9"
+                                            << "http://x/caf%C3%A9";
     // The handler's command line must never see an option.
     QTest::newRow("option-like text") << "--help"
                                       << "";

@@ -15,6 +15,12 @@ QString raw(unsigned char byte)
     return QString(QChar(0xDC00 + byte));
 }
 
+// U+FEFF; Qt's own conversions from UTF-16 and UTF-8 drop it at the start.
+QString bom()
+{
+    return QString(QChar(0xFEFF));
+}
+
 QList<quint32> glyphsOf(const QString &text)
 {
     QTextLayout layout(text);
@@ -39,6 +45,10 @@ private slots:
     void typedTextIsStoredAsUtf8_data();
     void typedTextIsStoredAsUtf8();
     void editKeepsTheUneditedBytes();
+    void shownAsWindows1252_data();
+    void shownAsWindows1252();
+    void shownTextKeepsTheStoredBytes_data();
+    void shownTextKeepsTheStoredBytes();
     void rawBytesSurviveTheEditWidgets();
     void rawByteIsDrawnAsReplacementCharacter();
 };
@@ -76,6 +86,14 @@ void TestText::loadedBytesComeBackUnchanged_data()
         << QByteArray("\xFF\xFEok") << raw(0xFF) + raw(0xFE) + QStringLiteral("ok");
     QTest::newRow("raw byte after four-byte")
         << QByteArray("\xF0\x9F\x94\x91\x80") << QString::fromUtf16(u"\U0001F511") + raw(0x80);
+    // A byte-order mark is a character of the value like any other, wherever it stands.
+    QTest::newRow("leading byte-order mark")
+        << QByteArray("\xEF\xBB\xBFMail") << bom() + QStringLiteral("Mail");
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QString(QChar(0xFEFF));
+    QTest::newRow("byte-order mark after a raw byte")
+        << QByteArray("\xE9\xEF\xBB\xBFx") << raw(0xE9) + bom() + QStringLiteral("x");
+    QTest::newRow("two byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << bom() + bom();
 }
 
 void TestText::loadedBytesComeBackUnchanged()
@@ -123,6 +141,56 @@ void TestText::editKeepsTheUneditedBytes()
     QCOMPARE(toBytes(loaded + QString::fromUtf16(u"\u00E9")),
              QByteArray("caf\xE9 \xC3\xA9\xC3\xA9"));
     QCOMPARE(toBytes(loaded.mid(3)), QByteArray("\xE9 \xC3\xA9"));
+}
+
+void TestText::shownAsWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("latin-1 letter") << QByteArray("caf\xE9") << QString::fromUtf16(u"caf\u00E9");
+    QTest::newRow("password") << QByteArray("p\xE4ss") << QString::fromUtf16(u"p\u00E4ss");
+    QTest::newRow("euro and quotes")
+        << QByteArray("\x80\x93\x94") << QString::fromUtf16(u"\u20AC\u201C\u201D");
+    QTest::newRow("unassigned byte") << QByteArray("\x81") << QString::fromUtf16(u"\u0081");
+    QTest::newRow("UTF-8 stays UTF-8")
+        << QByteArray("caf\xC3\xA9 \xE9") << QString::fromUtf16(u"caf\u00E9 \u00E9");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBFx") << bom() + QStringLiteral("x");
+    QTest::newRow("truncated sequence")
+        << QByteArray("a\xE2\x82") << QString::fromUtf16(u"a\u00E2\u201A");
+}
+
+void TestText::shownAsWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+
+    QCOMPARE(toDisplayText(bytes), shown);
+}
+
+void TestText::shownTextKeepsTheStoredBytes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("untouched single-byte text")
+        << QByteArray("p\xE4ss") << QString::fromUtf16(u"p\u00E4ss") << QByteArray("p\xE4ss");
+    QTest::newRow("untouched byte-order mark")
+        << QByteArray("\xEF\xBB\xBFx") << bom() + QStringLiteral("x")
+        << QByteArray("\xEF\xBB\xBFx");
+    QTest::newRow("edited: stored as typed")
+        << QByteArray("p\xE4ss") << QString::fromUtf16(u"p\u00E4ss!") << QByteArray("p\xC3\xA4ss!");
+}
+
+void TestText::shownTextKeepsTheStoredBytes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(storedBytes(text, stored), bytes);
 }
 
 void TestText::rawBytesSurviveTheEditWidgets()

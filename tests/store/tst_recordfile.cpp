@@ -130,6 +130,35 @@ private slots:
                                         "<URL=u>", "<Dscp>", "kept", "</Dscp>", "</Group>"}));
     }
 
+    // Items are tied to their group by name: two groups of one name would each take the other's
+    // items at every save, doubling them. The later ones are kept apart under free names.
+    void groupsOfOneNameAreKeptApart()
+    {
+        const auto l = parse(scrambledFixture("groups-same-name.txt"));
+        QVERIFY(l->complete);
+        QCOMPARE(l->messages,
+                 QStringList{"Info File holds more than one group of the same name. The later "
+                             "ones are kept apart under new names: \"Mail\" as \"Mail (2)\", "
+                             "\"Mail (2)\" as \"Mail (2) (2)\"."});
+        QCOMPARE(l->tables.GroupCount, 4);
+        QCOMPARE(l->tables.Groups[3], "Mail (2)");
+        QCOMPARE(l->tables.Groups[4], "Mail (2) (2)");
+        QCOMPARE(l->tables.Items[2].Group, "Mail (2)");
+        QCOMPARE(l->tables.Items[3].Group, "Mail (2) (2)");
+        verifyInvariants(*l);
+
+        // Saved and read again twice: every item once, in its own group.
+        QByteArray data = serialiseRecordFile(l->tables, LineKey());
+        for (int round = 0; round < 2; ++round) {
+            const auto again = parse(data);
+            QVERIFY(again->messages.isEmpty());
+            QCOMPARE(again->tables.ItemCount, 3);
+            QCOMPARE(again->tables.GroupCount, 4);
+            verifyInvariants(*again);
+            data = serialiseRecordFile(again->tables, LineKey());
+        }
+    }
+
     void refusedFiles_data()
     {
         QTest::addColumn<QByteArray>("data");
