@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 
 NodeTree::Node TreeWidgetNodeTree::addRoot(const QByteArray &text)
@@ -114,7 +115,15 @@ bool AnnouncingSelectionModel::allowed(const QModelIndex &next)
 {
     if (next == selectedNode() || !m_gate)
         return true;
-    return m_gate(next);
+    // One key press or click can try the same move twice (the current index, then the
+    // selection); the user hears about a refusal once.
+    if (m_refused && *m_refused == next)
+        return false;
+    if (m_gate(next))
+        return true;
+    m_refused = QPersistentModelIndex(next);
+    QTimer::singleShot(0, this, [this] { m_refused.reset(); });
+    return false;
 }
 
 void AnnouncingSelectionModel::announceChange(const QModelIndex &before)

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 
 #include <functional>
+#include <optional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -65,4 +66,6 @@ private:
 
     Gate m_gate;
     bool m_changing = false;
+    // A move refused during the event being handled.
+    std::optional<QPersistentModelIndex> m_refused;
 };

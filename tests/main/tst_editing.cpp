@@ -481,6 +481,7 @@ private slots:
 
         // Corrected, the move goes through and the whole pending edit is stored.
         retype(m.ui().edtLogin, QStringLiteral("me@new"));
+        QCoreApplication::processEvents(); // the user's typing passes through the event loop
         m.select(m.item(0, 1));
         QCOMPARE(m.tree().selectedItems(), QList<QTreeWidgetItem *>{m.item(0, 1)});
         QCOMPARE(m.tables().Items[1].Login, "me@new");
