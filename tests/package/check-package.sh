@@ -67,6 +67,7 @@ done
 for file in tresIcon.ico Manual.htm faq.htm; do
     expect_file "$share/tresmora/$file"
 done
+expect_file "$share/doc/tresmora/changelog.gz"
 desktop=$share/applications/tresmora.desktop
 metainfo=$share/metainfo/org.tresmora.Tresmora.metainfo.xml
 expect_file "$desktop"
