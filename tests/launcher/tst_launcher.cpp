@@ -152,6 +152,36 @@ private slots:
         QCOMPARE(int(QFileInfo(expected).permissions() & 0x7077), 0x7000);
     }
 
+    // The default folder is made owner-only at every start; a folder the user named that is
+    // there already may be shared (the home folder) and keeps its permissions.
+    void existingFolder_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("permissions");
+        QTest::newRow("default") << QStringList{} << "@/home/.local/share/tresmora" << 0x7000;
+        QTest::newRow("named") << QStringList{"--data-folder", "@/shared"} << "@/shared" << 0x7050;
+        QTest::newRow("home folder") << QStringList{"--data-folder", "~"} << "@/home" << 0x7050;
+    }
+
+    void existingFolder()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, folder);
+        QFETCH(int, permissions);
+        Sandbox box;
+        const QString path = box.at(folder);
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ExeGroup));
+        QProcess launcher;
+        box.run(args << QStringLiteral("/bin/pwd"), {}, launcher);
+        QCOMPARE(launcher.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(launcher.readAllStandardOutput()).trimmed(), path);
+        QCOMPARE(int(QFileInfo(path).permissions() & 0x7077), permissions);
+    }
+
     // The folder gets the tray icon and the help documents, and keeps copies already there.
     void filesCopied()
     {
