@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-startup fuzz install clean format
+.PHONY: all deps build run test test-asan bench bench-startup fuzz install package clean format
 
 all: build
 
@@ -66,6 +66,10 @@ fuzz: deps
 
 install: build
 	cmake --install $(BUILD)
+
+# The Debian package $(BUILD)/tresmora_<version>_<arch>.deb, installing under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(STARTUP_BUILD)

@@ -3,6 +3,7 @@
 #include "platform/shell.h"
 #include "settings.h"
 #include "ui_frmAbout.h"
+#include "version.h"
 
 #include <QMouseEvent>
 
@@ -15,6 +16,7 @@ TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
     setFixedSize(size());
     ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/tresIcon.ico")).pixmap(32, 32));
     ui->ProgramIcon->setAlignment(Qt::AlignCenter);
+    ui->Version->setText(QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)));
     ui->Label2->setText(QString::fromUtf8(Settings::HomePageAddress));
     ui->Label2->installEventFilter(this);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,9 +1,10 @@
-#include "platform/singleinstance.h"
+#include "app/commandline.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/plainbuttonsstyle.h"
 #include "platform/shell.h"
+#include "platform/singleinstance.h"
 #include "platform/taskbar.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = handleCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));

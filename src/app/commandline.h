@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for. The program's own options are read before the application
+// object exists, so --help and --version work without a display and never touch the data folder.
+struct CommandLine {
+    enum class Action { Start, Help, Version, Wrong };
+    Action action = Action::Start;
+    QString text;     // what to print: the help, the version, or the complaint
+    int exitCode = 0; // for every action but Start
+};
+
+// Reads args (args[0] is the program); the options Qt's application object takes are let through.
+CommandLine parseCommandLine(const QStringList &args);
+
+// Parses argv and prints what it asks for. Returns the exit code when the program ends here,
+// nothing when it starts.
+std::optional<int> handleCommandLine(int argc, char *argv[]);
