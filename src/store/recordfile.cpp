@@ -29,7 +29,8 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     file.close();
-    if (!parseRecordFile(data, m_key, tables, tree, m_report))
+    // An empty file is refused as damaged, but it held no records: nothing to keep aside.
+    if (!parseRecordFile(data, m_key, tables, tree, m_report) && !data.isEmpty())
         m_notLoaded = data;
 }
 

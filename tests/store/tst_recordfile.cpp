@@ -433,14 +433,33 @@ private slots:
         QVERIFY(!QFile::exists("Info.trm.3.bak"));
     }
 
-    void completeLoadMakesNoBackup()
+    // Only a load that left records out keeps the file aside. An empty file is refused as damaged
+    // but held no records: its first save makes no backup and tells of none.
+    void loadThatLeftNothingOutMakesNoBackup_data()
     {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("loadMessages");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("complete file") << scrambledFixture("two-groups.txt") << QStringList() << 2;
+        QTest::newRow("empty file") << QByteArray() << QStringList{RecordText::Damaged} << 0;
+    }
+
+    void loadThatLeftNothingOutMakesNoBackup()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, loadMessages);
+        QFETCH(int, groups);
         OnDisk d;
-        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        QVERIFY(writeAllTo("Info.trm", file));
         d.load();
+        QCOMPARE(d.messages, loadMessages);
+        QCOMPARE(d.tables.GroupCount, groups);
+        d.tables.Groups[++d.tables.GroupCount] = "New";
         QVERIFY(d.file.SaveRecordFile(d.tables));
-        QVERIFY(d.messages.isEmpty());
-        QVERIFY(!QFile::exists("Info.trm.1.bak"));
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages, loadMessages);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Info.trm"});
+        QCOMPARE(parse(readAllOf("Info.trm"))->tables.GroupCount, groups + 1);
     }
 };
 
