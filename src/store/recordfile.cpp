@@ -1,5 +1,6 @@
 #include "store/recordfile.h"
 
+#include "store/regularfile.h"
 #include "store/safefile.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         m_report(RecordText::NotExist);
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         m_unreadable = true;
         m_report(RecordText::OpenError);
         return;
