@@ -3,6 +3,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/plainbuttonsstyle.h"
+#include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/taskbar.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
