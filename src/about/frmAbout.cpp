@@ -6,6 +6,8 @@
 #include "version.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
 
 TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_shell(shell)
@@ -41,4 +43,20 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The box opens centred on the screen, not on the window that opened it: the screen that
+    // window is on, so it comes up where the user is looking.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : this;
+    const QScreen *screen = owner->screen();
+    if (!screen)
+        return;
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                             screen->availableGeometry())
+             .topLeft());
 }

@@ -3,15 +3,18 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/plainbuttonsstyle.h"
+#include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/singleinstance.h"
 #include "platform/taskbar.h"
+#include "store/leftovers.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeLimitSignal();
     if (const auto exitCode = handleCommandLine(argc, argv))
         return *exitCode;
     QApplication app(argc, argv);
@@ -28,6 +31,8 @@ int main(int argc, char *argv[])
         dialogs.showMessage(QStringLiteral("Tresmora is already running."));
         return 0;
     }
+    // Only now is no other instance writing the data files.
+    removeAtomicWriteLeftovers(QDir::currentPath());
 
     DesktopShell shell;
     SystemClipboard clipboard;

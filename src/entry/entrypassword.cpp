@@ -1,6 +1,7 @@
 #include "entry/entrypassword.h"
 
 #include "entry/secret.h"
+#include "store/regularfile.h"
 #include "store/scrambler.h"
 
 #include <QFile>
@@ -8,11 +9,8 @@
 std::optional<QByteArray> ReadEntryPassword(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!openRegularFile(file, error))
         return std::nullopt;
-    }
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)

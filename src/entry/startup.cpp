@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
+#include "store/regularfile.h"
 #include "store/safefile.h"
 #include "store/scrambler.h"
 
@@ -35,10 +36,11 @@ bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
         return true;
     // Opening is the test: the loader reads it once, and refuses to save over a file whose
     // reading failed.
-    if (file.open(QIODevice::ReadOnly))
+    QString error;
+    if (openRegularFile(file, &error))
         return true;
     dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
-                            .arg(files.recordFile, file.errorString()));
+                            .arg(files.recordFile, error));
     return false;
 }
 
@@ -73,10 +75,11 @@ bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *bac
     QFile old(files.recordFile);
     if (!old.exists())
         return true;
-    if (!old.open(QIODevice::ReadOnly)) {
+    QString error;
+    if (!openRegularFile(old, &error)) {
         dialogs.showMessage(
             QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
-                .arg(files.recordFile, old.errorString()));
+                .arg(files.recordFile, error));
         return false;
     }
     const QByteArray data = old.readAll();

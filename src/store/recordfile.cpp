@@ -1,5 +1,6 @@
 #include "store/recordfile.h"
 
+#include "store/regularfile.h"
 #include "store/safefile.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         m_report(RecordText::NotExist);
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         m_unreadable = true;
         m_report(RecordText::OpenError);
         return;
@@ -29,7 +30,8 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     file.close();
-    if (!parseRecordFile(data, m_key, tables, tree, m_report))
+    // An empty file is refused as damaged, but it held no records: nothing to keep aside.
+    if (!parseRecordFile(data, m_key, tables, tree, m_report) && !data.isEmpty())
         m_notLoaded = data;
 }
 

@@ -3,7 +3,11 @@
 #include "support/recordingshell.h"
 #include "ui_frmAbout.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -116,7 +120,72 @@ private slots:
         QCOMPARE(about.result(), int(QDialog::Accepted));
         QCOMPARE(shell.opened(), QStringList());
     }
+
+    // The box opens in the middle of the screen the main window is on, wherever the window is,
+    // and again so when it was moved before it was closed.
+    void opensCentredOnTheScreenOfItsWindow_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QPoint>("windowAt"); // from the screen's top left corner
+        QTest::newRow("first screen, window in a corner") << 0 << QPoint(10, 10);
+        QTest::newRow("first screen, window at the bottom right") << 0 << QPoint(420, 330);
+        QTest::newRow("second screen") << 1 << QPoint(100, 40);
+    }
+
+    void opensCentredOnTheScreenOfItsWindow()
+    {
+        QFETCH(int, screen);
+        QFETCH(QPoint, windowAt);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screen >= screens.size())
+            QSKIP("this platform shows only one screen");
+        const QRect area = screens.at(screen)->availableGeometry();
+
+        QWidget window; // stands in for the main window
+        window.resize(360, 250);
+        window.move(area.topLeft() + windowAt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.screen(), screens.at(screen));
+
+        RecordingShell shell;
+        TfrmAbout about(shell, &window);
+        for (int opening = 1; opening <= 2; ++opening) {
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            QCOMPARE(about.screen(), screens.at(screen));
+            const QPoint offset = about.frameGeometry().center() - area.center();
+            QVERIFY2(offset.manhattanLength() <= 1,
+                     qPrintable(QStringLiteral("opening %1: the box's middle is %2, %3 off the "
+                                               "screen's")
+                                    .arg(opening)
+                                    .arg(offset.x())
+                                    .arg(offset.y())));
+            about.move(about.pos() + QPoint(37, 23));
+            about.hide();
+        }
+    }
 };
 
-QTEST_MAIN(TestAbout)
+// Two screens side by side under the offscreen platform, so that the screen of the main window is
+// not simply the first one.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir config;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && config.isValid()) {
+        const QString path = config.filePath(QStringLiteral("screens.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(R"({"screens": [
+                {"name": "first", "x": 0, "y": 0, "width": 800, "height": 600,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "second", "x": 800, "y": 0, "width": 1024, "height": 768,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+        }
+    }
+    QApplication app(argc, argv);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_about.moc"

@@ -1,10 +1,13 @@
 #include "entry/entrypassword.h"
 #include "recordfixture.h"
+#include "specialfiles.h"
 #include "testdir.h"
 #include "writelimit.h"
 
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 namespace
 {
@@ -81,13 +84,45 @@ private slots:
         QCOMPARE(ReadEntryPassword().value_or("<unreadable>"), password);
     }
 
+    // Anything of the name but a regular file gives no password and says what it is; a named
+    // pipe is never waited on.
+    void unreadableFileGivesNoPasswordAndAReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "directory"
+                                << "file to open is a directory";
+        QTest::newRow("named pipe") << "named pipe"
+                                    << "file to open is a named pipe, not a regular file";
+        QTest::newRow("link to a named pipe") << "link to a pipe"
+                                              << "file to open is a named pipe, not a regular file";
+        QTest::newRow("socket") << "socket"
+                                << "file to open is a socket, not a regular file";
+        QTest::newRow("device") << "device"
+                                << "file to open is a device, not a regular file";
+    }
+
     void unreadableFileGivesNoPasswordAndAReason()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         TestDir dir;
-        QVERIFY(QDir().mkdir("user.dat"));
+        QVERIFY(makeSpecialFile(EntryPasswordFile, kind));
+        std::optional<PipeGuard> guard;
+        if (kind.contains("pipe"))
+            guard.emplace(EntryPasswordFile);
         QString error;
         QVERIFY(!ReadEntryPassword(EntryPasswordFile, &error).has_value());
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(!guard || !guard->readerCame(), "the named pipe was opened for reading");
+        QCOMPARE(error, reason);
+    }
+
+    void linkToARegularFileIsRead()
+    {
+        TestDir dir;
+        QCOMPARE(WriteEntryPassword("Secret", "elsewhere.dat"), WriteResult::Written);
+        QVERIFY(QFile::link("elsewhere.dat", EntryPasswordFile));
+        QCOMPARE(ReadEntryPassword().value_or("<unreadable>"), QByteArray("Secret"));
     }
 
     void missingFileGivesNoPassword()

@@ -1,12 +1,15 @@
 #include "entry/entrypassword.h"
 #include "entry/startup.h"
 #include "recordfixture.h"
+#include "specialfiles.h"
 #include "support/scripteddialogs.h"
 #include "testdir.h"
 #include "writelimit.h"
 
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 namespace
 {
@@ -207,6 +210,42 @@ private slots:
                               ". Tresmora will close.");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
         QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A record file that is not a regular file cannot be kept aside: nothing is written, and a
+    // named pipe is never waited on.
+    void recordFileThatIsNotRegularStopsBeforeWritingAnything_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "named pipe"
+                                    << "file to open is a named pipe, not a regular file";
+        QTest::newRow("link to a named pipe") << "link to a pipe"
+                                              << "file to open is a named pipe, not a regular file";
+        QTest::newRow("socket") << "socket"
+                                << "file to open is a socket, not a regular file";
+    }
+
+    void recordFileThatIsNotRegularStopsBeforeWritingAnything()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestDir dir;
+        QVERIFY(makeSpecialFile("Info.trm", kind));
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::System);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(StartupText::Welcome);
+        expectPass(dialogs, "pw", "pw");
+        dialogs.expectMessage("Cannot read \"Info.trm\" to keep it: " + reason +
+                              ". Tresmora will close.");
+        {
+            std::optional<PipeGuard> guard;
+            if (kind.contains("pipe"))
+                guard.emplace("Info.trm");
+            QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+            QVERIFY2(!guard || !guard->readerCame(), "the named pipe was opened for reading");
+        }
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System), before);
     }
 
     void userDatThatCannotBeCreatedIsNamedAndRefused()

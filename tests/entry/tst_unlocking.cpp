@@ -1,10 +1,13 @@
 #include "entry/entrypassword.h"
 #include "entry/startup.h"
 #include "recordfixture.h"
+#include "specialfiles.h"
 #include "support/scripteddialogs.h"
 #include "testdir.h"
 
 #include <QTest>
+
+#include <optional>
 
 // The entry check when user.dat exists: one attempt, compared byte for byte.
 class TestUnlocking : public QObject
@@ -156,6 +159,54 @@ private slots:
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
         QVERIFY(!dialogs.log().contains("beep"));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+
+    // Either data file being anything but a regular file is refused as a folder is, after the
+    // box and without waiting on a named pipe; nothing is written.
+    void fileThatIsNotRegularIsNamedAndRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = "file to open is a named pipe, not a regular file";
+        for (const QString file : {"user.dat", "Info.trm"}) {
+            const QByteArray name = file.toUtf8();
+            QTest::addRow("%s named pipe", name.constData()) << file << "named pipe" << pipe;
+            QTest::addRow("%s link to a named pipe", name.constData())
+                << file << "link to a pipe" << pipe;
+            QTest::addRow("%s socket", name.constData())
+                << file << "socket"
+                << "file to open is a socket, not a regular file";
+            QTest::addRow("%s device", name.constData())
+                << file << "device"
+                << "file to open is a device, not a regular file";
+        }
+    }
+
+    void fileThatIsNotRegularIsNamedAndRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestDir dir;
+        if (file == "user.dat")
+            QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        else
+            QCOMPARE(WriteEntryPassword("Secret"), WriteResult::Written);
+        QVERIFY(makeSpecialFile(file, kind));
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::System);
+        ScriptedDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        dialogs.expectMessage("Cannot read \"" + file + "\": " + reason + ". Tresmora will close.");
+        {
+            std::optional<PipeGuard> guard;
+            if (kind.contains("pipe"))
+                guard.emplace(file);
+            QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
+            QVERIFY2(!guard || !guard->readerCame(), "the named pipe was opened for reading");
+        }
+        QVERIFY(!dialogs.log().contains("beep"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System), before);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ui_frmAbout.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 namespace
@@ -108,6 +109,25 @@ private slots:
         QCOMPARE(shown.at(1), shown.at(0));
         QCOMPARE(shown.at(0).at(1), "Tresmora");
         QCOMPARE(m.platform.shell.opened(), QStringList());
+    }
+
+    // Help > About opens the box in the middle of the screen, not of the main window.
+    void aboutOpensCentredOnTheScreen()
+    {
+        MainWindow m;
+        m.window->move(0, 0);
+        m.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.window.get()));
+        const QRect area = m.window->screen()->availableGeometry();
+        QVERIFY(m.window->frameGeometry().center() != area.center());
+        QPoint offset(-1000, -1000);
+        ModalAnswer answer([&](QWidget *dialog) {
+            offset = dialog->frameGeometry().center() - area.center();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        m.ui().mnuAbout->trigger();
+        QVERIFY2(offset.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
     }
 };
 

@@ -1,5 +1,9 @@
 #include "mainwindow.h"
 
+#include "ui_frmAddItem.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // Start-up into the main window and the detail panel.
@@ -43,6 +47,38 @@ private slots:
         QCOMPARE(m.ui().memoDscp->toPlainText(), "  leading blanks\n\ntrailing blanks  ");
         QVERIFY(m.ui().btnDelItem->isEnabled());
         QVERIFY(!m.ui().btnAddItem->isEnabled());
+    }
+
+    // Both description memos show both scroll bars at all times, also while the text fits.
+    void descriptionMemosShowBothScrollBars_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("selectItem");
+        QTest::newRow("main window, nothing selected") << "main window" << false;
+        QTest::newRow("main window, short description") << "main window" << true;
+        QTest::newRow("Add Item dialog") << "Add Item dialog" << false;
+    }
+
+    void descriptionMemosShowBothScrollBars()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, selectItem);
+        MainWindow m;
+        QWidget *shown = m.window.get();
+        QPlainTextEdit *memo = m.ui().memoDscp;
+        if (form == "Add Item dialog") {
+            shown = m.addItem.get();
+            memo = m.addItem->form()->memoDscp;
+            QTest::keyClicks(memo, "short");
+        }
+        if (selectItem)
+            m.select(m.item(0, 0));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(memo->verticalScrollBar()->maximum() == 0);   // the text fits
+        QVERIFY(memo->horizontalScrollBar()->maximum() == 0); // both ways
+        QVERIFY(memo->verticalScrollBar()->isVisible());
+        QVERIFY(memo->horizontalScrollBar()->isVisible());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "recordfixture.h"
+#include "specialfiles.h"
 #include "store/memorytree.h"
 #include "store/recordfile.h"
 #include "store/recordformat.h"
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 
 namespace
@@ -462,14 +464,80 @@ private slots:
         QVERIFY(!QFile::exists("Info.trm.3.bak"));
     }
 
-    void completeLoadMakesNoBackup()
+    // Only a load that left records out keeps the file aside. An empty file is refused as damaged
+    // but held no records: its first save makes no backup and tells of none.
+    void loadThatLeftNothingOutMakesNoBackup_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("loadMessages");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("complete file") << scrambledFixture("two-groups.txt") << QStringList() << 2;
+        QTest::newRow("empty file") << QByteArray() << QStringList{RecordText::Damaged} << 0;
+    }
+
+    void loadThatLeftNothingOutMakesNoBackup()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, loadMessages);
+        QFETCH(int, groups);
+        OnDisk d;
+        QVERIFY(writeAllTo("Info.trm", file));
+        d.load();
+        QCOMPARE(d.messages, loadMessages);
+        QCOMPARE(d.tables.GroupCount, groups);
+        d.tables.Groups[++d.tables.GroupCount] = "New";
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QVERIFY(d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages, loadMessages);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Info.trm"});
+        QCOMPARE(parse(readAllOf("Info.trm"))->tables.GroupCount, groups + 1);
+    }
+
+    // Anything of the name that is not a regular file is refused at once, like a folder: never
+    // waited on (a named pipe without a writer would hold the program for good) and never saved
+    // over.
+    void fileThatIsNotRegularIsRefusedAndNeverSavedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "named pipe";
+        QTest::newRow("link to a named pipe") << "link to a pipe";
+        QTest::newRow("socket") << "socket";
+    }
+
+    void fileThatIsNotRegularIsRefusedAndNeverSavedOver()
+    {
+        QFETCH(QString, kind);
+        OnDisk d;
+        QVERIFY(makeSpecialFile("Info.trm", kind));
+        const auto before = std::filesystem::symlink_status("Info.trm").type();
+        {
+            std::optional<PipeGuard> guard;
+            if (kind.contains("pipe"))
+                guard.emplace("Info.trm");
+            d.load();
+            QVERIFY2(!guard || !guard->readerCame(), "the named pipe was opened for reading");
+        }
+        QCOMPARE(d.messages, QStringList{RecordText::OpenError});
+        QCOMPARE(d.tables.GroupCount, 0);
+        d.tables.Groups[++d.tables.GroupCount] = "New";
+        QVERIFY(!d.file.SaveRecordFile(d.tables));
+        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable);
+        QCOMPARE(std::filesystem::symlink_status("Info.trm").type(), before);
+        QVERIFY(QDir().entryList({"*.bak"}, QDir::AllEntries | QDir::System).isEmpty());
+    }
+
+    // A symbolic link to a record file is read and saved like the file itself.
+    void linkToARegularFileIsRead()
     {
         OnDisk d;
-        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        QVERIFY(writeAllTo("records.trm", scrambledFixture("two-groups.txt")));
+        QVERIFY(QFile::link("records.trm", "Info.trm"));
         d.load();
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.tables.GroupCount, 2);
+        QCOMPARE(d.tables.ItemCount, 3);
         QVERIFY(d.file.SaveRecordFile(d.tables));
         QVERIFY(d.messages.isEmpty());
-        QVERIFY(!QFile::exists("Info.trm.1.bak"));
     }
 };
 

@@ -1,0 +1,69 @@
+#include "store/regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace
+{
+
+QString notRegular(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("file to open is a named pipe, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("file to open is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("file to open is a device, not a regular file");
+    return QStringLiteral("file to open is not a regular file");
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool openRegularFile(QFile &file, QString *error)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    struct stat before {
+    };
+    if (::stat(path.constData(), &before) == 0) {
+        if (S_ISDIR(before.st_mode)) {
+            // Qt refuses it in its own words, as it always has.
+            if (file.open(QIODevice::ReadOnly))
+                return true;
+            return fail(error, file.errorString());
+        }
+        if (!S_ISREG(before.st_mode))
+            return fail(error, notRegular(before.st_mode));
+    }
+    // Non-blocking, in case a named pipe took the name since the look above; checked again on
+    // what was actually opened.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, qt_error_string(errno));
+    struct stat opened {
+    };
+    if (::fstat(fd, &opened) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        return fail(error, qt_error_string(reason));
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return fail(error, notRegular(opened.st_mode));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(error, file.errorString());
+    }
+    return true;
+}

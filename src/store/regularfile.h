@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Opens file, by its name, for reading when it is a regular file or a symbolic link to one.
+// Anything else of that name (a named pipe, a socket, a device) is refused without being opened,
+// so that reading a data file never waits for a writer that will not come or touches hardware.
+// A directory is refused by the open as ever. On failure the reason is in *error.
+bool openRegularFile(QFile &file, QString *error = nullptr);
