@@ -1,9 +1,10 @@
-#include "platform/singleinstance.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/nocoredump.h"
 #include "platform/plainbuttonsstyle.h"
 #include "platform/shell.h"
+#include "platform/singleinstance.h"
 #include "platform/taskbar.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    forbidCoreDumps();
     QApplication app(argc, argv);
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
