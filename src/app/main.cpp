@@ -14,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    forbidCoreDumps();
     ignoreFileSizeLimitSignal();
     if (const auto exitCode = handleCommandLine(argc, argv))
         return *exitCode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/entrypassword.h"
+#include "entry/protection.h"
 
 #include <QString>
 
@@ -22,3 +23,8 @@ inline const QString WriteError = QStringLiteral(
 // Replaces the entry password for the next start. The current one is not asked for: the user
 // has passed the entry check already.
 void ChangeEntryPassword(Dialogs &dialogs, const QString &path = EntryPasswordFile);
+
+// The same, and while the records are protected they are sealed under a key made from the new
+// password and a new salt, in one atomic write, instead of writing the entry-password file.
+void ChangeEntryPassword(Dialogs &dialogs, ProtectedRecords records,
+                         const QString &path = EntryPasswordFile);

@@ -1,6 +1,7 @@
 #include "entry/startup.h"
 
 #include "entry/entrypassword.h"
+#include "entry/keyderivation.h"
 #include "entry/secret.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -66,6 +67,74 @@ EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
     dialogs.beep();
     dialogs.showMessage(StartupText::Incorrect);
     return EntryCheck::Refused;
+}
+
+// Whether the record file is protected; one that cannot be read is left to the other paths, which
+// name the error.
+bool RecordFileProtected(const DataFiles &files)
+{
+    QFile file(files.recordFile);
+    return file.open(QIODevice::ReadOnly) && isProtectedFile(file.read(Protected::MagicSize));
+}
+
+// An entry-password file beside a protected record file is what a switch cut short leaves: once
+// the right password opened the records, it is only a copy of the password in the clear.
+void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
+{
+    QFile leftover(files.entryFile);
+    if (!leftover.exists() || leftover.remove())
+        return;
+    dialogs.showMessage(QStringLiteral("\"%1\" is left over beside the protected \"%2\" and could "
+                                       "not be removed: %3. It holds the entry password: remove "
+                                       "it by hand.")
+                            .arg(files.entryFile, files.recordFile, leftover.errorString()));
+}
+
+// The records themselves are the check: the key the entry makes from the file's own salt and
+// cost either opens them or not. The file is only read.
+EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
+                           std::shared_ptr<const ProtectionKey> *key)
+{
+    QFile file(files.recordFile);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
+                                .arg(files.recordFile, file.errorString()));
+        return EntryCheck::Refused;
+    }
+    file.close();
+    // No password opens a damaged header or an absurd cost: say so before one is asked for.
+    const HeaderCheck header = checkProtectedHeader(data);
+    if (header.status != HeaderCheck::Sound) {
+        dialogs.showMessage(QStringLiteral("Cannot open \"%1\": %2. Tresmora will close.")
+                                .arg(files.recordFile, header.problem()));
+        return EntryCheck::Refused;
+    }
+
+    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = toBytes(typed);
+    wipe(typed);
+    // The program stores no empty password: a cancelled box is wrong without the long derivation.
+    std::shared_ptr<const ProtectionKey> derived;
+    if (!entry.isEmpty()) {
+        derived = deriveKeyWhileBusy(entry, header.parameters);
+        wipe(entry);
+        if (!derived) {
+            dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" Tresmora will close."));
+            return EntryCheck::Refused;
+        }
+    }
+    if (!derived || !openProtectedFile(data, *derived)) {
+        dialogs.beep();
+        dialogs.showMessage(StartupText::Incorrect);
+        return EntryCheck::Refused;
+    }
+    RemoveLeftoverEntryFile(dialogs, files);
+    if (key)
+        *key = derived;
+    return EntryCheck::Unlocked;
 }
 
 // A record file found without its entry-password file would be replaced by the default one:
@@ -167,7 +236,11 @@ QString SetupRefusal(const QByteArray &first, const QByteArray &second)
     return {};
 }
 
-EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files)
+EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files,
+                      std::shared_ptr<const ProtectionKey> *key)
 {
+    // A protected record file needs no entry-password file, and is never taken for an orphan.
+    if (RecordFileProtected(files))
+        return UnlockProtected(dialogs, files, key);
     return QFile::exists(files.entryFile) ? Unlock(dialogs, files) : FirstRunSetup(dialogs, files);
 }

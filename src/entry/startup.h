@@ -1,11 +1,16 @@
 #pragma once
 
+#include "store/protectedfile.h"
+
 #include <QString>
+
+#include <memory>
 
 class Dialogs;
 
-// The entry check at start: unlocking against the entry-password file, or the first-run set-up
-// that chooses the password and writes both data files.
+// The entry check at start: unlocking a protected record file with the key the entry password
+// makes, unlocking against the entry-password file, or the first-run set-up that chooses the
+// password and writes both data files.
 
 namespace StartupText
 {
@@ -32,7 +37,9 @@ enum class EntryCheck {
     Refused,  // wrong password or a file that could not be read or written: the program ends
 };
 
-EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {});
+// When a protected record file was unlocked, *key receives its key, to be held for the session.
+EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {},
+                      std::shared_ptr<const ProtectionKey> *key = nullptr);
 
 // Whether a set-up entry is refused, and with which message (empty when accepted).
 QString SetupRefusal(const QByteArray &first, const QByteArray &second);

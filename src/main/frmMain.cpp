@@ -55,8 +55,11 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
 {
     // The entry check comes before the window is built, so its box is on screen at once; the
     // rest of the start-up (FormCreate) runs once the window stands.
-    Closing = CheckEntry(m_platform.dialogs) == EntryCheck::Refused;
+    std::shared_ptr<const ProtectionKey> key;
+    Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
+    m_recordFile.setProtection(std::move(key));
     ui->setupUi(this);
+    ui->mnuProtect->setChecked(bool(m_recordFile.protection()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -186,6 +189,7 @@ void TfrmMain::connectHandlers()
     onClick(ui->btnPrev, &TfrmMain::btnPrevClick);
 
     onTrigger(ui->mnuChgPw, &TfrmMain::mnuChgPwClick);
+    onTrigger(ui->mnuProtect, &TfrmMain::mnuProtectClick);
     onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
     onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);
     onTrigger(ui->mnuFAQ, &TfrmMain::mnuFAQClick);

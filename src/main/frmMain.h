@@ -55,6 +55,10 @@ public:
     TfrmAddItem *addItemForm();
     TfrmAbout *aboutForm();
 
+    // The Argon2id cost of keys made from now on (protecting, changing the password while
+    // protected); tests make it cheap.
+    void setNewKeyCost(const KeyCost &cost) { m_newKeyCost = cost; }
+
     // Set when the entry check failed: the program ends without showing the window.
     bool closing() const { return Closing; }
 
@@ -137,6 +141,7 @@ public slots:
 
     // Entry password, help and About.
     void mnuChgPwClick();
+    void mnuProtectClick();
     void mnuManualClick();
     void mnuFAQClick();
     void mnuAboutClick();
@@ -175,6 +180,7 @@ private:
     TreeWidgetNodeTree m_tree;
     std::array<QIcon, 3> m_pictures;
     bool Closing = false;
+    KeyCost m_newKeyCost;
     // Set while a deleted item's selection change must not commit the panel into any record.
     bool m_dropPendingEdit = false;
     // A group node added and not yet named: it has no entry in Groups.

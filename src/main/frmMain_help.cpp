@@ -7,7 +7,7 @@
 
 void TfrmMain::mnuChgPwClick()
 {
-    ChangeEntryPassword(m_platform.dialogs);
+    ChangeEntryPassword(m_platform.dialogs, ProtectedRecords{m_recordFile, m_tables, m_newKeyCost});
 }
 
 void TfrmMain::mnuManualClick()

@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
 #include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace
 {
@@ -18,4 +20,12 @@ void ignoreFileSizeLimitSignal()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGXFSZ, &action, nullptr);
+}
+
+void forbidCoreDumps()
+{
+    // Best effort: both calls fail only for arguments that these are not.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
 }

@@ -30,8 +30,14 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     file.close();
-    // An empty file is refused as damaged, but it held no records: nothing to keep aside.
-    if (!parseRecordFile(data, m_key, tables, tree, m_report) && !data.isEmpty())
+    const std::optional<QByteArray> plain = plainBytes(data);
+    if (!plain) {
+        m_unreadable = true;
+        return;
+    }
+    // A backup keeps the file as it was on disk, protected or not. An empty file is refused as
+    // damaged, but it held no records: nothing to keep aside.
+    if (!parseRecordFile(*plain, m_key, tables, tree, m_report) && !data.isEmpty())
         m_notLoaded = data;
 }
 
@@ -58,7 +64,7 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
                                              "are left out of it from now on."),
                               backup));
     }
-    switch (writeFileAtomically(m_path, serialiseRecordFile(tables, m_key))) {
+    switch (writeFileAtomically(m_path, storedBytes(serialiseRecordFile(tables, m_key)))) {
     case WriteResult::Written:
         return true;
     case WriteResult::OpenFailed:
@@ -69,4 +75,26 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
         return false;
     }
     return false;
+}
+
+QByteArray RecordFile::storedBytes(const QByteArray &plain) const
+{
+    return m_protection ? sealProtectedFile(plain, *m_protection) : plain;
+}
+
+std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored) const
+{
+    if (!isProtectedFile(stored))
+        return stored;
+    const HeaderCheck header = checkProtectedHeader(stored);
+    if (header.status != HeaderCheck::Sound) {
+        m_report(QStringLiteral("Cannot open Info File: %1.").arg(header.problem()));
+        return std::nullopt;
+    }
+    std::optional<QByteArray> plain;
+    if (m_protection)
+        plain = openProtectedFile(stored, *m_protection);
+    if (!plain)
+        m_report(RecordText::NotOpenedProtected);
+    return plain;
 }

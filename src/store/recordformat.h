@@ -38,6 +38,9 @@ inline const QString NotSavedUnreadable = QStringLiteral(
     "Info File not saved: it could not be read at start, and saving would replace it.");
 inline const QString UnstorableLine = QStringLiteral(
     "Info File not saved: a description line cannot read \"</Dscp>\". Change that line.");
+inline const QString NotOpenedProtected =
+    QStringLiteral("Info File is protected and does not open with the entry password given at "
+                   "start; it is left as it is.");
 } // namespace RecordText
 
 // Reads the file's bytes into empty tables and an empty tree, showing the reader's messages.

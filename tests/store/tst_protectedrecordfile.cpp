@@ -1,0 +1,164 @@
+#include "recordfixture.h"
+#include "store/memorytree.h"
+#include "store/protectedfile.h"
+#include "store/recordfile.h"
+#include "store/recordformat.h"
+#include "testdir.h"
+
+#include <QTest>
+#include <QtEndian>
+
+namespace
+{
+
+const KeyCost Cheap{1, 8 * 1024};
+
+std::shared_ptr<const ProtectionKey> cheapKey(const QByteArray &password)
+{
+    return ProtectionKey::derive(password, KeyParameters::fresh(Cheap));
+}
+
+// A record file in the test's working directory and the tables it was loaded into.
+struct OnDisk {
+    TestDir dir;
+    QStringList messages;
+    RecordFile file{[this](const QString &m) { messages << m; }};
+    RecordTables tables;
+    MemoryNodeTree tree;
+
+    void load() { file.LoadRecordFile(tables, tree); }
+};
+
+} // namespace
+
+// The record file while protected: the same records and the same reader and writer, sealed on
+// the way to disk and opened on the way back; a file that does not open is never saved over.
+class TestProtectedRecordFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void protectedSaveHoldsThePlainFileAndLoadsBack()
+    {
+        OnDisk disk;
+        const QByteArray plain = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", plain));
+        disk.load();
+        const auto key = cheapKey("secret");
+        disk.file.setProtection(key);
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+
+        const QByteArray stored = readAllOf("Info.trm");
+        QVERIFY(isProtectedFile(stored));
+        QCOMPARE(openProtectedFile(stored, *key), std::optional<QByteArray>(plain));
+
+        OnDisk again;
+        QVERIFY(writeAllTo("Info.trm", stored));
+        again.file.setProtection(key);
+        again.load();
+        QCOMPARE(again.messages, QStringList());
+        QCOMPARE(again.tables.GroupCount, disk.tables.GroupCount);
+        QCOMPARE(again.tables.ItemCount, 3);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(again.tables.Items[k].Password, disk.tables.Items[k].Password);
+            QCOMPARE(again.tables.Items[k].Dscp, disk.tables.Items[k].Dscp);
+        }
+        // Without its key the next save is plain again, byte for byte what it was.
+        again.file.setProtection(nullptr);
+        QVERIFY(again.file.SaveRecordFile(again.tables));
+        QCOMPARE(readAllOf("Info.trm"), plain);
+    }
+
+    void protectedFileThatDoesNotOpenIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("keyPassword");
+        QTest::addColumn<QByteArray>("damage"); // "offset:mask" or empty
+        QTest::addColumn<QString>("message");
+        const QString notOpened = RecordText::NotOpenedProtected;
+        QTest::newRow("no key held") << QString() << QByteArray() << notOpened;
+        QTest::newRow("other key") << "Secret" << QByteArray() << notOpened;
+        QTest::newRow("flipped ciphertext byte") << "secret" << QByteArray("60") << notOpened;
+        QTest::newRow("flipped nonce byte") << "secret" << QByteArray("40") << notOpened;
+        QTest::newRow("cut after its header")
+            << "secret" << QByteArray("cut:60")
+            << "Cannot open Info File: it is too short to hold its protected contents, so it is "
+               "damaged.";
+        QTest::newRow("absurd memory")
+            << "secret" << QByteArray("memory")
+            << "Cannot open Info File: it asks for a key derivation of 1 passes over 4294967295 "
+               "KiB of memory, where 1 to 16 passes and 8 MiB to 1 GiB are accepted; it is "
+               "damaged or was not written by Tresmora.";
+    }
+    void protectedFileThatDoesNotOpenIsLeftAlone()
+    {
+        QFETCH(QString, keyPassword);
+        QFETCH(QByteArray, damage);
+        QFETCH(QString, message);
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        QByteArray stored = sealProtectedFile(scrambledFixture("two-groups.txt"), *key);
+        if (damage.startsWith("cut:"))
+            stored.truncate(damage.mid(4).toInt());
+        else if (damage == "memory")
+            qToLittleEndian<quint32>(0xffffffffu, stored.data() + 12);
+        else if (!damage.isEmpty())
+            stored[damage.toInt()] = char(stored[damage.toInt()] ^ 0x01);
+        QVERIFY(writeAllTo("Info.trm", stored));
+        if (keyPassword == "secret")
+            disk.file.setProtection(key);
+        else if (!keyPassword.isEmpty())
+            disk.file.setProtection(ProtectionKey::derive(keyPassword.toUtf8(), key->parameters()));
+
+        disk.load();
+        QCOMPARE(disk.messages, QStringList{message});
+        QCOMPARE(disk.tables.GroupCount, 0);
+        QCOMPARE(disk.tree.rootCount(), 0);
+
+        // A change made all the same is not saved over the file that could not be read.
+        disk.messages.clear();
+        disk.tables.Groups[++disk.tables.GroupCount] = "New";
+        QVERIFY(!disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnreadable});
+        QCOMPARE(readAllOf("Info.trm"), stored);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+
+    void partialLoadOfAProtectedFileIsBackedUpAsItWasOnDisk()
+    {
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        const QByteArray stored = sealProtectedFile(scrambledFixture("skipped-records.txt"), *key);
+        QVERIFY(writeAllTo("Info.trm", stored));
+        disk.file.setProtection(key);
+        disk.load();
+        QVERIFY(!disk.messages.isEmpty());
+        disk.messages.clear();
+
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages.size(), 1);
+        QVERIFY(disk.messages.first().contains("Info.trm.1.bak"));
+        // The backup is the protected file itself, not its contents in the clear.
+        QCOMPARE(readAllOf("Info.trm.1.bak"), stored);
+        const QByteArray saved = readAllOf("Info.trm");
+        QVERIFY(isProtectedFile(saved));
+        QCOMPARE(openProtectedFile(saved, *key),
+                 std::optional<QByteArray>(serialiseRecordFile(disk.tables, LineKey())));
+    }
+
+    void everySaveSealsWithANewNonce()
+    {
+        OnDisk disk;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        disk.load();
+        disk.file.setProtection(cheapKey("secret"));
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+        const QByteArray first = readAllOf("Info.trm");
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+        const QByteArray second = readAllOf("Info.trm");
+        QCOMPARE(first.left(32), second.left(32));
+        QVERIFY(first.mid(32, 24) != second.mid(32, 24));
+    }
+};
+
+QTEST_MAIN(TestProtectedRecordFile)
+#include "tst_protectedrecordfile.moc"
