@@ -74,7 +74,7 @@ EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
 bool RecordFileProtected(const DataFiles &files)
 {
     QFile file(files.recordFile);
-    return file.open(QIODevice::ReadOnly) && isProtectedFile(file.read(Protected::MagicSize));
+    return openRegularFile(file) && isProtectedFile(file.read(Protected::MagicSize));
 }
 
 // An entry-password file beside a protected record file is what a switch cut short leaves: once
@@ -97,11 +97,15 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
 {
     QFile file(files.recordFile);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    QString error;
+    if (openRegularFile(file, &error)) {
         data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (file.error() != QFileDevice::NoError)
+            error = file.errorString();
+    }
+    if (!error.isEmpty()) {
         dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
-                                .arg(files.recordFile, file.errorString()));
+                                .arg(files.recordFile, error));
         return EntryCheck::Refused;
     }
     file.close();
