@@ -36,9 +36,16 @@ public:
     void showMessage(const QString &text) override { messages << text; }
     bool confirm(const QString &) override { return true; }
     QString inputBox(const QString &, const QString &) override { return EntryPassword; }
+    QString openFileName(const QString &, const QString &) override { return fileToOpen; }
+    QString saveFileName(const QString &, const QString &, const QString &) override
+    {
+        return fileToSave;
+    }
     void beep() override {}
 
     QStringList messages;
+    QString fileToOpen;
+    QString fileToSave;
 };
 
 class QuietShell : public Shell
