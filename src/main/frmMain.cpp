@@ -183,6 +183,8 @@ void TfrmMain::connectHandlers()
     onClick(ui->btnPrev, &TfrmMain::btnPrevClick);
 
     onTrigger(ui->mnuChgPw, &TfrmMain::mnuChgPwClick);
+    onTrigger(ui->mnuImport, &TfrmMain::mnuImportClick);
+    onTrigger(ui->mnuExport, &TfrmMain::mnuExportClick);
     onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
     onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);
     onTrigger(ui->mnuFAQ, &TfrmMain::mnuFAQClick);
