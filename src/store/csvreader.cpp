@@ -20,13 +20,36 @@ struct Collector {
     int lastRowLine = 0;
 };
 
+// Where the line starting at from ends: after its LF, CR LF or CR, or at the data's end.
+qsizetype lineEnd(const QByteArray &data, qsizetype from)
+{
+    for (qsizetype i = from; i < data.size(); ++i) {
+        if (data[i] == '\n')
+            return i + 1;
+        if (data[i] == '\r')
+            return i + 1 < data.size() && data[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return data.size();
+}
+
+// Line breaks as lineEnd counts them: LF, CR LF or CR.
+int lineBreaks(const QByteArray &text)
+{
+    int breaks = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
 void onField(void *data, size_t size, void *context)
 {
     auto *c = static_cast<Collector *>(context);
     const QByteArray field(static_cast<const char *>(data), qsizetype(size));
     // A quoted first field that spans lines ends on a later line than its row starts.
     if (c->fields.isEmpty())
-        c->rowLine = c->line - int(field.count('\n'));
+        c->rowLine = c->line - lineBreaks(field);
     c->fields.append(field);
 }
 
@@ -55,8 +78,7 @@ CsvRows readCsv(const QByteArray &data)
     const qsizetype start = data.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     // Fed one line at a time, so the callbacks know the line they are on.
     for (qsizetype from = start; from < data.size(); ++c.line) {
-        qsizetype end = data.indexOf('\n', from);
-        end = end < 0 ? data.size() : end + 1;
+        const qsizetype end = lineEnd(data, from);
         const size_t length = size_t(end - from);
         if (csv_parse(&parser, data.constData() + from, length, onField, onRowEnd, &c) != length) {
             c.result.errorLine = c.line;

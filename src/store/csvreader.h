@@ -4,7 +4,8 @@
 #include <QByteArrayList>
 #include <QList>
 
-// One row of a CSV file, with the line of the file it starts on (from 1).
+// One row of a CSV file, with the line of the file it starts on (from 1; a line ends at LF,
+// CR LF or CR).
 struct CsvRow {
     int line = 0;
     QByteArrayList fields;

@@ -21,7 +21,10 @@ private slots:
                                  << Lines{1, 2};
         QTest::newRow("CR LF rows")
             << QByteArray("a,b\r\nc,d\r\n") << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2};
-        QTest::newRow("CR rows") << QByteArray("a\rb\r") << Rows{{"a"}, {"b"}} << Lines{1, 1};
+        QTest::newRow("CR rows") << QByteArray("a\rb\r") << Rows{{"a"}, {"b"}} << Lines{1, 2};
+        QTest::newRow("CR rows, a field over lines")
+            << QByteArray("h\r\"a\rb\r\nc\",d\re\r") << Rows{{"h"}, {"a\rb\r\nc", "d"}, {"e"}}
+            << Lines{1, 2, 5};
         QTest::newRow("last row without line end")
             << QByteArray("a,b\nc,d") << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2};
         QTest::newRow("quoted comma")
@@ -30,7 +33,7 @@ private slots:
                                        << Rows{{"say \"hi\"", "\""}} << Lines{1};
         QTest::newRow("line breaks kept in a quoted field")
             << QByteArray("\"one\r\ntwo\nthree\rfour\",x\nnext\n")
-            << Rows{{"one\r\ntwo\nthree\rfour", "x"}, {"next"}} << Lines{1, 4};
+            << Rows{{"one\r\ntwo\nthree\rfour", "x"}, {"next"}} << Lines{1, 5};
         QTest::newRow("row starting with a multi-line field")
             << QByteArray("h\n\"a\nb\nc\",d\ne\n") << Rows{{"h"}, {"a\nb\nc", "d"}, {"e"}}
             << Lines{1, 2, 5};
