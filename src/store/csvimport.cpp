@@ -37,6 +37,18 @@ QByteArray groupNameOf(const QByteArray &value)
     return parts.constLast();
 }
 
+// The one-line rule for a value; most values hold nothing it changes, and those are kept as they
+// are without the rule's byte-by-byte scan.
+QByteArray oneLine(const QByteArray &value)
+{
+    for (const char c : value) {
+        // CR, LF, or the first byte of U+2028 and U+2029.
+        if (c == '\r' || c == '\n' || c == '\xE2')
+            return OneLineValue(value);
+    }
+    return value;
+}
+
 QByteArray hostOf(const QByteArray &url)
 {
     const QString host = QUrl::fromUserInput(QString::fromUtf8(url)).host();
@@ -44,8 +56,8 @@ QByteArray hostOf(const QByteArray &url)
 }
 
 // Description lines as the Add Item dialog's memo gives them: one per line, LF or CR LF ending
-// a line; an empty text has no lines. A CR on its own is a byte of its line, as a stored line
-// may hold one.
+// a line (more CRs before the LF go with it, as a doubled conversion leaves them); an empty text
+// has no lines. A CR elsewhere is a byte of its line, as a stored line may hold one.
 QList<QByteArray> linesOf(const QByteArray &notes)
 {
     QList<QByteArray> lines;
@@ -53,7 +65,7 @@ QList<QByteArray> linesOf(const QByteArray &notes)
         return lines;
     lines = notes.split('\n');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].endsWith('\r'))
+        while (lines[i].endsWith('\r'))
             lines[i].chop(1);
     }
     return lines;
@@ -102,11 +114,11 @@ struct Planner {
     void add(const CsvRow &row, const CsvColumns &c)
     {
         TDetail item;
-        item.URL = OneLineValue(fieldOf(row.fields, c.url));
-        item.Title = c.title >= 0 ? OneLineValue(fieldOf(row.fields, c.title)) : hostOf(item.URL);
-        item.Login = OneLineValue(fieldOf(row.fields, c.login));
-        item.Password = OneLineValue(fieldOf(row.fields, c.password));
-        item.Group = groupNameOf(OneLineValue(fieldOf(row.fields, c.group)));
+        item.URL = oneLine(fieldOf(row.fields, c.url));
+        item.Title = c.title >= 0 ? oneLine(fieldOf(row.fields, c.title)) : hostOf(item.URL);
+        item.Login = oneLine(fieldOf(row.fields, c.login));
+        item.Password = oneLine(fieldOf(row.fields, c.password));
+        item.Group = groupNameOf(oneLine(fieldOf(row.fields, c.group)));
         item.Dscp = linesOf(fieldOf(row.fields, c.notes));
 
         // The record file's reader drops an item without a title, a login name or a password.

@@ -112,6 +112,35 @@ private slots:
         QCOMPARE(plan.items, items);
     }
 
+    // The notes become description lines as a memo's text would: LF or CR LF end a line.
+    void notesLines_data()
+    {
+        QTest::addColumn<QByteArray>("notes");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::newRow("none") << QByteArray() << QByteArrayList{};
+        QTest::newRow("one line") << QByteArray(" one ") << QByteArrayList{" one "};
+        QTest::newRow("LF") << QByteArray("a\nb") << QByteArrayList{"a", "b"};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
+        QTest::newRow("CRs doubled before LF")
+            << QByteArray("a\r\r\nb") << QByteArrayList{"a", "b"};
+        QTest::newRow("break at the end") << QByteArray("a\r\n") << QByteArrayList{"a", ""};
+        QTest::newRow("empty lines") << QByteArray("\n\nc") << QByteArrayList{"", "", "c"};
+        QTest::newRow("lone CR kept") << QByteArray("a\rb") << QByteArrayList{"a\rb"};
+        QTest::newRow("CR at the very end kept") << QByteArray("a\r") << QByteArrayList{"a\r"};
+        QTest::newRow("separators kept") << QByteArray("a\xE2\x80\xA8z\xE2\x80\xA9")
+                                         << QByteArrayList{"a\xE2\x80\xA8z\xE2\x80\xA9"};
+    }
+    void notesLines()
+    {
+        QFETCH(QByteArray, notes);
+        QFETCH(QByteArrayList, lines);
+        QByteArray csv = "Title,Username,Password,Notes\nt,l,p,\"";
+        csv += notes + "\"\n";
+        const ImportPlan plan = planImport(csv, RecordTables());
+        QCOMPARE(plan.items.size(), 1);
+        QCOMPARE(plan.items.constFirst().Dscp, lines);
+    }
+
     void recognition_data()
     {
         QTest::addColumn<QByteArrayList>("header");
