@@ -45,6 +45,8 @@ namespace
 
 // How many rows a reason lists by title; the rest are counted only.
 constexpr int TitlesShown = 3;
+// A title longer than this is cut in the summary, which must stay a box that fits the screen.
+constexpr int TitleShownLength = 40;
 
 QString counted(qsizetype n, const char *one, const char *many)
 {
@@ -91,8 +93,10 @@ QString importSummary(const ImportPlan &plan)
         QStringList shown;
         for (qsizetype i = 0; i < rows.size() && i < TitlesShown; ++i) {
             const LeftOutRow &row = *rows.at(i);
-            shown << (row.title.isEmpty() ? QStringLiteral("line %1").arg(row.line)
-                                          : toText(row.title));
+            QString title = toText(row.title);
+            if (title.size() > TitleShownLength)
+                title = title.left(TitleShownLength) + QStringLiteral("...");
+            shown << (title.isEmpty() ? QStringLiteral("line %1").arg(row.line) : title);
         }
         if (rows.size() > TitlesShown)
             shown << QStringLiteral("...");

@@ -155,6 +155,14 @@ private slots:
             << QStringLiteral("Imported 1 item into 1 group.\n\n"
                               "Left out, as the record file could not keep them:\n"
                               "Group full (100 items): 4 (b, c, %1, ...)");
+        QTest::newRow("a long title cut")
+            << generated({0})
+            << QByteArray("Title,Username,Password\n" + QByteArray(30, 'a') + QByteArray(30, 'b') +
+                          ",,p\n")
+            << QStringLiteral("Nothing was imported.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No login name: 1 (%1%2...)")
+                   .arg(QString(30, u'a'), QString(10, u'b'));
         QTest::newRow("no room left at all")
             << generated(QList<int>(50, 10))
             << QByteArray("url,username,password\nhttps://a.example/,l,p\n")
