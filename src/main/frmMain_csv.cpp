@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <map>
@@ -125,9 +126,10 @@ void TfrmMain::mnuImportClick()
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
 
+    // Only a regular file: a device or a pipe chosen by mistake could be read for ever.
     QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
         data = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         m_platform.dialogs.showMessage(MainText::CannotRead.arg(shownPath));

@@ -203,6 +203,9 @@ private slots:
         QTest::newRow("a folder") << QStringLiteral(TRESMORA_FIXTURES)
                                   << QStringLiteral("Cannot read \"%1\"; nothing was imported.")
                                          .arg(QStringLiteral(TRESMORA_FIXTURES));
+        QTest::newRow("a device") << QStringLiteral("/dev/zero")
+                                  << QStringLiteral(
+                                         "Cannot read \"/dev/zero\"; nothing was imported.");
         QTest::newRow("not CSV")
             << csvFixture("unclosed-quote.csv")
             << QStringLiteral("\"%1\" is not a CSV file that can be read: line 2 holds a quote "
