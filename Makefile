@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-startup fuzz install package clean format
+.PHONY: all deps build run test test-asan bench bench-startup fuzz fuzz-csv install package clean format
 
 all: build
 
@@ -63,6 +63,13 @@ fuzz: deps
 	$(FUZZ_BUILD)/fuzz/fuzz_record_file $(FUZZ_BUILD)/fuzz/capacity-seeds/*
 	$(FUZZ_BUILD)/fuzz/fuzz_record_file -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
 		$(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds
+	$(MAKE) fuzz-csv
+
+# The CSV import's target, started from the tests' CSV fixtures.
+fuzz-csv:
+	mkdir -p $(FUZZ_BUILD)/csv-corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_csv_import -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/csv.dict \
+		-artifact_prefix=$(FUZZ_BUILD)/csv- $(FUZZ_BUILD)/csv-corpus tests/fixtures/csv
 
 install: build
 	cmake --install $(BUILD)

@@ -1,5 +1,8 @@
 #include "capacityfile.h"
 
+#include "store/csvexport.h"
+#include "store/csvimport.h"
+#include "store/csvreader.h"
 #include "store/memorytree.h"
 #include "store/recordformat.h"
 #include "store/scrambler.h"
@@ -139,6 +142,61 @@ void BM_SearchScan(benchmark::State &state, const char *keyword)
     state.SetItemsProcessed(state.iterations() * tables.ItemCount);
 }
 
+// The capacity file's items as the export writes them: 500 rows in 50 groups, each with ten
+// notes lines; about 190 KB.
+void BM_ExportCsv(benchmark::State &state)
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    if (!loadCapacity(state, tables, tree))
+        return;
+    const qsizetype size = exportCsv(tables).size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportCsv(tables));
+    state.SetBytesProcessed(state.iterations() * size);
+    state.SetItemsProcessed(state.iterations() * MaxItems);
+}
+
+// The export's 500 rows, or nothing when the capacity file did not load.
+QByteArray capacityCsv(benchmark::State &state)
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    return loadCapacity(state, tables, tree) ? exportCsv(tables) : QByteArray();
+}
+
+void BM_ReadCsv(benchmark::State &state)
+{
+    const QByteArray csv = capacityCsv(state);
+    if (csv.isEmpty())
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readCsv(csv));
+    state.SetBytesProcessed(state.iterations() * csv.size());
+    state.SetItemsProcessed(state.iterations() * MaxItems);
+}
+
+// The import of 500 rows into a store with no groups: reading, planning, and adding the 50
+// groups and 500 items to the tables and a tree. The main window adds one save to this.
+void BM_ImportCsv(benchmark::State &state)
+{
+    const QByteArray csv = capacityCsv(state);
+    if (csv.isEmpty())
+        return;
+    int imported = 0;
+    for (auto _ : state) {
+        RecordTables tables;
+        MemoryNodeTree tree;
+        applyImport(planImport(csv, tables), tables, tree);
+        imported = tables.ItemCount;
+        benchmark::DoNotOptimize(tables.Items.data());
+    }
+    if (imported != MaxItems)
+        state.SkipWithError("the import did not take every row");
+    state.SetBytesProcessed(state.iterations() * csv.size());
+    state.SetItemsProcessed(state.iterations() * MaxItems);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ScrambleLine, ascii30, AsciiLine);
@@ -154,5 +212,8 @@ BENCHMARK_CAPTURE(BM_FindItemForNode, lastItem, true);
 BENCHMARK_CAPTURE(BM_SearchScan, hitsOnePerGroup, CapacityTitleKeyword)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchScan, noHit, CapacityMissingKeyword)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

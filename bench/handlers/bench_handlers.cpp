@@ -6,7 +6,10 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/taskbar.h"
+#include "store/csvexport.h"
+#include "store/memorytree.h"
 #include "store/recordformat.h"
+#include "store/safefile.h"
 #include "store/scrambler.h"
 #include "store/tables.h"
 #include "ui_frmMain.h"
@@ -36,9 +39,16 @@ public:
     void showMessage(const QString &text) override { messages << text; }
     bool confirm(const QString &) override { return true; }
     QString inputBox(const QString &, const QString &) override { return EntryPassword; }
+    QString openFileName(const QString &, const QString &) override { return fileToOpen; }
+    QString saveFileName(const QString &, const QString &, const QString &) override
+    {
+        return fileToSave;
+    }
     void beep() override {}
 
     QStringList messages;
+    QString fileToOpen;
+    QString fileToSave;
 };
 
 class QuietShell : public Shell
@@ -210,6 +220,57 @@ void BM_Save(benchmark::State &state)
     stand->leaveEditMode();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// File > Import... of 500 rows in 50 groups (the capacity file's items as the export writes
+// them) into a store with no groups: reading the file, planning, 550 nodes added, the last one
+// selected, one save and the summary. Each run gets a new window on the empty store, made and
+// closed outside the timing.
+void BM_Import(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    RecordTables capacity;
+    MemoryNodeTree capacityTree;
+    parseRecordFile(capacityRecordFile(LineKey()), LineKey(), capacity, capacityTree,
+                    [](const QString &) {});
+    QTemporaryDir dir;
+    const QString previousDir = QDir::currentPath();
+    const QByteArray emptyStore = serialiseRecordFile(RecordTables(), LineKey());
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()) ||
+        WriteEntryPassword(EntryPassword.toUtf8()) != WriteResult::Written ||
+        writeFileAtomically(QStringLiteral("list.csv"), exportCsv(capacity)) !=
+            WriteResult::Written) {
+        QDir::setCurrent(previousDir);
+        state.SkipWithError("the import's files not written");
+        return;
+    }
+    QuietDialogs dialogs;
+    dialogs.fileToOpen = dir.filePath(QStringLiteral("list.csv"));
+    QString failure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFileAtomically(QStringLiteral("Info.trm"), emptyStore);
+        auto window = std::make_unique<TfrmMain>(
+            Platform{dialogs, stand->shell, stand->clipboard, stand->taskbar});
+        window->show();
+        QApplication::processEvents();
+        dialogs.messages.clear();
+        state.ResumeTiming();
+
+        window->mnuImportClick();
+
+        state.PauseTiming();
+        if (window->tables().ItemCount != MaxItems ||
+            dialogs.messages != QStringList{QStringLiteral("Imported 500 items into 50 groups.")})
+            failure = dialogs.messages.join(u' ');
+        window.reset();
+        state.ResumeTiming();
+    }
+    QDir::setCurrent(previousDir);
+    if (!failure.isEmpty())
+        state.SkipWithError(("the import did not take every row: " + failure).toUtf8());
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace
 

@@ -190,6 +190,8 @@ void TfrmMain::connectHandlers()
 
     onTrigger(ui->mnuChgPw, &TfrmMain::mnuChgPwClick);
     onTrigger(ui->mnuProtect, &TfrmMain::mnuProtectClick);
+    onTrigger(ui->mnuImport, &TfrmMain::mnuImportClick);
+    onTrigger(ui->mnuExport, &TfrmMain::mnuExportClick);
     onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
     onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);
     onTrigger(ui->mnuFAQ, &TfrmMain::mnuFAQClick);

@@ -139,6 +139,10 @@ public slots:
     void btnNextClick();
     void btnPrevClick();
 
+    // Import and export of CSV password lists.
+    void mnuImportClick();
+    void mnuExportClick();
+
     // Entry password, help and About.
     void mnuChgPwClick();
     void mnuProtectClick();
@@ -166,6 +170,8 @@ private:
     void setEditMode(bool on);
     // The commit behind btnChgClick; false when it was refused and nothing changed.
     bool commit();
+    // In edit mode, commits the panel as a selection change would; false when that was refused.
+    bool commitPendingEdit();
     bool SaveRecordFile();
     void revealAndSelect(QTreeWidgetItem *node);
     void removeNode(QTreeWidgetItem *node);

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,17 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt)
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();
+}
+
+QString QtDialogs::openFileName(const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
+}
+
+QString QtDialogs::saveFileName(const QString &caption, const QString &suggested,
+                                const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner(), caption, suggested, filter);
 }
 
 QWidget *QtDialogs::owner() const

@@ -17,10 +17,16 @@ public:
     virtual bool confirm(const QString &text) = 0;
     // A masked single-line entry of at most 255 characters, empty on Cancel or close.
     virtual QString inputBox(const QString &caption, const QString &prompt) = 0;
+    // A file chooser for a file to read; the path chosen, or empty on Cancel.
+    virtual QString openFileName(const QString &caption, const QString &filter) = 0;
+    // A file chooser for a file to write, starting at suggested, which asks before replacing a
+    // file; the path chosen, or empty on Cancel.
+    virtual QString saveFileName(const QString &caption, const QString &suggested,
+                                 const QString &filter) = 0;
     virtual void beep() = 0;
 };
 
-// The real boxes: QMessageBox, QInputDialog and QApplication::beep.
+// The real boxes: QMessageBox, QInputDialog, QFileDialog and QApplication::beep.
 class QtDialogs : public Dialogs
 {
 public:
@@ -30,6 +36,9 @@ public:
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt) override;
+    QString openFileName(const QString &caption, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &suggested,
+                         const QString &filter) override;
     void beep() override;
 
 private:

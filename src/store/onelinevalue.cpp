@@ -29,8 +29,8 @@ QByteArray OneLineValue(const QByteArray &value)
             continue;
         }
         // Breaks only count once something follows them: the trailing ones are dropped.
-        out.append(QByteArray(pendingBreaks, ' '));
-        pendingBreaks = 0;
+        for (; pendingBreaks > 0; --pendingBreaks)
+            out.append(' ');
         out.append(value[i++]);
     }
     return out;

@@ -48,6 +48,19 @@ void ScriptedDialogs::expectInput(const QString &caption, const QString &prompt,
     m_expected.append({Kind::Input, caption, prompt, false, answer, where});
 }
 
+void ScriptedDialogs::expectOpenFile(const QString &caption, const QString &filter,
+                                     const QString &answer, std::source_location where)
+{
+    m_expected.append({Kind::OpenFile, caption, filter, false, answer, where, {}});
+}
+
+void ScriptedDialogs::expectSaveFile(const QString &caption, const QString &suggested,
+                                     const QString &filter, const QString &answer,
+                                     std::source_location where)
+{
+    m_expected.append({Kind::SaveFile, caption, filter, false, answer, where, suggested});
+}
+
 void ScriptedDialogs::showMessage(const QString &text)
 {
     m_log.append(QStringLiteral("message: ") + text);
@@ -68,6 +81,21 @@ QString ScriptedDialogs::inputBox(const QString &caption, const QString &prompt)
     return answer ? answer->entry : QString();
 }
 
+QString ScriptedDialogs::openFileName(const QString &caption, const QString &filter)
+{
+    m_log.append(QStringLiteral("open: ") + caption);
+    const Box *answer = take({Kind::OpenFile, caption, filter, false, {}, {}, {}});
+    return answer ? answer->entry : QString();
+}
+
+QString ScriptedDialogs::saveFileName(const QString &caption, const QString &suggested,
+                                      const QString &filter)
+{
+    m_log.append(QStringLiteral("save: ") + caption + QStringLiteral(": ") + suggested);
+    const Box *answer = take({Kind::SaveFile, caption, filter, false, {}, {}, suggested});
+    return answer ? answer->entry : QString();
+}
+
 void ScriptedDialogs::beep()
 {
     m_log.append(QStringLiteral("beep"));
@@ -85,6 +113,13 @@ const ScriptedDialogs::Box *ScriptedDialogs::take(const Box &shown)
         case Kind::Input:
             return QStringLiteral("input box ") + quoted(box.caption) + QStringLiteral(" ") +
                    quoted(box.text);
+        case Kind::OpenFile:
+            return QStringLiteral("open-file chooser ") + quoted(box.caption) +
+                   QStringLiteral(" ") + quoted(box.text);
+        case Kind::SaveFile:
+            return QStringLiteral("save-file chooser ") + quoted(box.caption) +
+                   QStringLiteral(" ") + quoted(box.text) + QStringLiteral(" at ") +
+                   quoted(box.path);
         }
         return QString();
     };
@@ -95,7 +130,7 @@ const ScriptedDialogs::Box *ScriptedDialogs::take(const Box &shown)
     }
     m_current = m_expected.takeFirst();
     if (m_current.kind != shown.kind || m_current.text != shown.text ||
-        m_current.caption != shown.caption) {
+        m_current.caption != shown.caption || m_current.path != shown.path) {
         fail(QStringLiteral("shown ") + describe(shown) + QStringLiteral(", expected ") +
                  describe(m_current),
              m_current.where);

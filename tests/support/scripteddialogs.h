@@ -29,20 +29,32 @@ public:
     void expectInput(const QString &caption, const QString &prompt, const QString &answer,
                      std::source_location where = std::source_location::current());
 
+    // A file chooser with its caption and filter; the answer is the path chosen, empty for
+    // Cancel. A save chooser also names the path it starts at.
+    void expectOpenFile(const QString &caption, const QString &filter, const QString &answer,
+                        std::source_location where = std::source_location::current());
+    void expectSaveFile(const QString &caption, const QString &suggested, const QString &filter,
+                        const QString &answer,
+                        std::source_location where = std::source_location::current());
+
     // Boxes expected and not shown yet.
     qsizetype pending() const { return m_expected.size(); }
-    // Everything shown, in order: "beep", "message: <text>", "confirm: <text>" and
-    // "input: <caption>: <prompt>".
+    // Everything shown, in order: "beep", "message: <text>", "confirm: <text>",
+    // "input: <caption>: <prompt>", "open: <caption>" and "save: <caption>: <suggested>".
     QStringList log() const { return m_log; }
     void clearLog() { m_log.clear(); }
 
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt) override;
+    QString openFileName(const QString &caption, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &suggested,
+                         const QString &filter) override;
     void beep() override;
 
 private:
-    enum class Kind { Message, Confirm, Input };
+    enum class Kind { Message, Confirm, Input, OpenFile, SaveFile };
+    // For a file chooser, text is its filter and path the one it starts at.
     struct Box {
         Kind kind;
         QString caption;
@@ -50,6 +62,7 @@ private:
         bool yes = false;
         QString entry;
         std::source_location where;
+        QString path;
     };
 
     const Box *take(const Box &shown);

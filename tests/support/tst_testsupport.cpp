@@ -29,18 +29,23 @@ void TestTestSupport::scriptedBoxesGetTheirAnswersInOrder()
     dialogs.expectMessage("Entry Password Incorrect");
     dialogs.expectConfirm("Delete this item?", true);
     dialogs.expectConfirm("Delete this item?", false);
+    dialogs.expectOpenFile("Import", "CSV files (*.csv)", "/tmp/in.csv");
+    dialogs.expectSaveFile("Export", "/home/a/out.csv", "CSV files (*.csv)", "/tmp/out.csv");
 
     QCOMPARE(dialogs.inputBox("Tresmora", "Input Entry Password"), QStringLiteral("pw 1"));
     dialogs.beep();
     dialogs.showMessage("Entry Password Incorrect");
     QCOMPARE(dialogs.confirm("Delete this item?"), true);
     QCOMPARE(dialogs.confirm("Delete this item?"), false);
+    QCOMPARE(dialogs.openFileName("Import", "CSV files (*.csv)"), QStringLiteral("/tmp/in.csv"));
+    QCOMPARE(dialogs.saveFileName("Export", "/home/a/out.csv", "CSV files (*.csv)"),
+             QStringLiteral("/tmp/out.csv"));
 
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.log(),
-             QStringList({"input: Tresmora: Input Entry Password", "beep",
-                          "message: Entry Password Incorrect", "confirm: Delete this item?",
-                          "confirm: Delete this item?"}));
+    QCOMPARE(dialogs.log(), QStringList({"input: Tresmora: Input Entry Password", "beep",
+                                         "message: Entry Password Incorrect",
+                                         "confirm: Delete this item?", "confirm: Delete this item?",
+                                         "open: Import", "save: Export: /home/a/out.csv"}));
 }
 
 void TestTestSupport::unexpectedBoxFails_data()
@@ -49,6 +54,8 @@ void TestTestSupport::unexpectedBoxFails_data()
     QTest::newRow("message") << "message";
     QTest::newRow("confirmation") << "confirm";
     QTest::newRow("input box") << "input";
+    QTest::newRow("open-file chooser") << "open";
+    QTest::newRow("save-file chooser") << "save";
 }
 
 void TestTestSupport::unexpectedBoxFails()
@@ -61,6 +68,10 @@ void TestTestSupport::unexpectedBoxFails()
         dialogs.showMessage("Delete this item?");
     } else if (kind == "confirm") {
         QCOMPARE(dialogs.confirm("Delete this item?"), false);
+    } else if (kind == "open") {
+        QCOMPARE(dialogs.openFileName("Import", "CSV files (*.csv)"), QString());
+    } else if (kind == "save") {
+        QCOMPARE(dialogs.saveFileName("Export", "out.csv", "CSV files (*.csv)"), QString());
     } else {
         QCOMPARE(dialogs.inputBox("Tresmora", "Input Entry Password"), QString());
     }
@@ -69,7 +80,8 @@ void TestTestSupport::unexpectedBoxFails()
 namespace
 {
 
-// A box described as "message|<text>", "confirm|<text>" or "input|<caption>|<prompt>".
+// A box described as "message|<text>", "confirm|<text>", "input|<caption>|<prompt>",
+// "open|<caption>|<filter>" or "save|<caption>|<suggested>|<filter>".
 void expectBox(ScriptedDialogs &dialogs, const QString &box)
 {
     const QStringList part = box.split('|');
@@ -77,6 +89,10 @@ void expectBox(ScriptedDialogs &dialogs, const QString &box)
         dialogs.expectMessage(part[1]);
     else if (part[0] == "confirm")
         dialogs.expectConfirm(part[1], true);
+    else if (part[0] == "open")
+        dialogs.expectOpenFile(part[1], part[2], "chosen.csv");
+    else if (part[0] == "save")
+        dialogs.expectSaveFile(part[1], part[2], part[3], "chosen.csv");
     else
         dialogs.expectInput(part[1], part[2], "typed");
 }
@@ -89,6 +105,10 @@ void showBox(ScriptedDialogs &dialogs, const QString &box)
         dialogs.showMessage(part[1]);
     else if (part[0] == "confirm")
         QCOMPARE(dialogs.confirm(part[1]), false);
+    else if (part[0] == "open")
+        QCOMPARE(dialogs.openFileName(part[1], part[2]), QString());
+    else if (part[0] == "save")
+        QCOMPARE(dialogs.saveFileName(part[1], part[2], part[3]), QString());
     else
         QCOMPARE(dialogs.inputBox(part[1], part[2]), QString());
 }
@@ -110,6 +130,12 @@ void TestTestSupport::boxNotAsExpectedFails_data()
                                                 << "confirm|Delete this item?";
     QTest::newRow("input box for a confirmation") << "confirm|Input Entry Password"
                                                   << "input|Tresmora|Input Entry Password";
+    QTest::newRow("chooser with another filter") << "open|Import|CSV files (*.csv)"
+                                                 << "open|Import|All files (*)";
+    QTest::newRow("save chooser at another path") << "save|Export|/home/a/x.csv|CSV (*.csv)"
+                                                  << "save|Export|/home/b/x.csv|CSV (*.csv)";
+    QTest::newRow("open chooser for a save chooser") << "save|Export|x.csv|CSV (*.csv)"
+                                                     << "open|Export|CSV (*.csv)";
 }
 
 void TestTestSupport::boxNotAsExpectedFails()

@@ -1,0 +1,192 @@
+// Importing a CSV password list and exporting the items as one.
+#include "main/frmMain.h"
+
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "store/csvexport.h"
+#include "store/csvimport.h"
+#include "store/safefile.h"
+#include "ui_frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <map>
+
+namespace MainText
+{
+const QString ImportCaption = QStringLiteral("Import");
+const QString ExportCaption = QStringLiteral("Export");
+const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString ExportName = QStringLiteral("tresmora-export.csv");
+const QString ExportWarning =
+    QStringLiteral("The exported file holds every password in plain text: anyone who can read "
+                   "the file can read them. Export anyway?");
+const QString Exported = QStringLiteral("Exported %1 to \"%2\".");
+const QString CannotWrite = QStringLiteral("Cannot write \"%1\"; nothing was exported.");
+const QString CannotRead = QStringLiteral("Cannot read \"%1\"; nothing was imported.");
+const QString NotCsv =
+    QStringLiteral("\"%1\" is not a CSV file that can be read: line %2 holds a quote out of "
+                   "place or a quoted field that is never closed. Nothing was imported.");
+const QString UnknownColumns = QStringLiteral(
+    "\"%1\" was not imported: its first row does not name the columns of a password list. "
+    "Expected is one of these rows, its names in any order, other columns allowed:\n"
+    "Group,Title,Username,Password,URL,Notes\n"
+    "name,url,username,password,note\n"
+    "folder,name,login_uri,login_username,login_password,notes");
+const QString Imported = QStringLiteral("Imported %1 into %2.");
+const QString NothingImported = QStringLiteral("Nothing was imported.");
+const QString LeftOut = QStringLiteral("Left out, as the record file could not keep them:");
+} // namespace MainText
+
+namespace
+{
+
+// How many rows a reason lists by title; the rest are counted only.
+constexpr int TitlesShown = 3;
+// A title longer than this is cut in the summary, which must stay a box that fits the screen.
+constexpr int TitleShownLength = 40;
+
+QString counted(qsizetype n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+QString reasonText(LeftOutReason reason)
+{
+    switch (reason) {
+    case LeftOutReason::NoTitle:
+        return QStringLiteral("No title");
+    case LeftOutReason::NoLogin:
+        return QStringLiteral("No login name");
+    case LeftOutReason::NoPassword:
+        return QStringLiteral("No password");
+    case LeftOutReason::UnstorableLine:
+        return QStringLiteral("A notes line reading </Dscp>");
+    case LeftOutReason::GroupFull:
+        return QStringLiteral("Group full (100 items)");
+    case LeftOutReason::TooManyGroups:
+        return QStringLiteral("No room for another group (50 groups)");
+    case LeftOutReason::TooManyItems:
+        return QStringLiteral("No room for more items (500 items)");
+    }
+    return {};
+}
+
+// What was added, and what was left out: a line for each reason with its count and the first
+// few rows by title, or by line where a row has none.
+QString importSummary(const ImportPlan &plan)
+{
+    QString text = plan.items.isEmpty()
+                       ? MainText::NothingImported
+                       : MainText::Imported.arg(counted(plan.items.size(), "item", "items"),
+                                                counted(plan.groupsReceiving, "group", "groups"));
+    if (plan.leftOut.isEmpty())
+        return text;
+
+    std::map<LeftOutReason, QList<const LeftOutRow *>> byReason;
+    for (const LeftOutRow &row : plan.leftOut)
+        byReason[row.reason].append(&row);
+    text += QStringLiteral("\n\n") + MainText::LeftOut;
+    for (const auto &[reason, rows] : byReason) {
+        QStringList shown;
+        for (qsizetype i = 0; i < rows.size() && i < TitlesShown; ++i) {
+            const LeftOutRow &row = *rows.at(i);
+            QString title = toText(row.title);
+            if (title.size() > TitleShownLength)
+                title = title.left(TitleShownLength) + QStringLiteral("...");
+            shown << (title.isEmpty() ? QStringLiteral("line %1").arg(row.line) : title);
+        }
+        if (rows.size() > TitlesShown)
+            shown << QStringLiteral("...");
+        // One call for all three: a title holding "%1" must stay as it is.
+        text += QStringLiteral("\n%1: %2 (%3)")
+                    .arg(reasonText(reason), QString::number(rows.size()),
+                         shown.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+} // namespace
+
+bool TfrmMain::commitPendingEdit()
+{
+    return !ui->cbModify->isChecked() || commit();
+}
+
+void TfrmMain::mnuImportClick()
+{
+    if (!commitPendingEdit())
+        return;
+    const QString path =
+        m_platform.dialogs.openFileName(MainText::ImportCaption, MainText::CsvFilter);
+    if (path.isEmpty())
+        return;
+    const QString shownPath = QDir::toNativeSeparators(path);
+
+    // Only a regular file: a device or a pipe chosen by mistake could be read for ever.
+    QFile file(path);
+    QByteArray data;
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        m_platform.dialogs.showMessage(MainText::CannotRead.arg(shownPath));
+        return;
+    }
+    file.close();
+
+    const ImportPlan plan = planImport(data, m_tables);
+    if (plan.status == ImportStatus::NotCsv) {
+        m_platform.dialogs.showMessage(
+            MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));
+        return;
+    }
+    if (plan.status == ImportStatus::NoKnownHeader) {
+        m_platform.dialogs.showMessage(MainText::UnknownColumns.arg(shownPath));
+        return;
+    }
+
+    if (!plan.items.isEmpty()) {
+        const int firstGroup = m_tables.GroupCount;
+        auto *last = TreeWidgetNodeTree::item(applyImport(plan, m_tables, m_tree));
+        for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+            QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
+            if (g >= firstGroup)
+                updatePicture(group);
+            for (int i = 0; i < group->childCount(); ++i)
+                updatePicture(group->child(i));
+        }
+        // The pending edit was committed above: the selection change has nothing to write,
+        // and the import saves once.
+        m_dropPendingEdit = true;
+        revealAndSelect(last);
+        m_dropPendingEdit = false;
+        SaveRecordFile();
+    }
+    m_platform.dialogs.showMessage(importSummary(plan));
+}
+
+void TfrmMain::mnuExportClick()
+{
+    if (!commitPendingEdit())
+        return;
+    if (!m_platform.dialogs.confirm(MainText::ExportWarning))
+        return;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(MainText::ExportName);
+    const QString path =
+        m_platform.dialogs.saveFileName(MainText::ExportCaption, suggested, MainText::CsvFilter);
+    if (path.isEmpty())
+        return;
+    const QString shownPath = QDir::toNativeSeparators(path);
+
+    if (writeFileAtomically(path, exportCsv(m_tables)) != WriteResult::Written) {
+        m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
+        return;
+    }
+    m_platform.dialogs.showMessage(
+        MainText::Exported.arg(counted(m_tables.ItemCount, "item", "items"), shownPath));
+}

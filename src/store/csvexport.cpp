@@ -1,0 +1,71 @@
+#include "store/csvexport.h"
+
+#include "store/csvcolumns.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// Quoted where a reader would otherwise split the field or, trimming blanks, shorten it.
+bool needsQuotes(const QByteArray &field)
+{
+    if (field.isEmpty())
+        return false;
+    for (const char c : field) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    }
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return blank(field.front()) || blank(field.back());
+}
+
+void appendField(QByteArray &out, const QByteArray &field)
+{
+    if (!needsQuotes(field)) {
+        out += field;
+        return;
+    }
+    const size_t size = csv_write(nullptr, 0, field.constData(), size_t(field.size()));
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(size));
+    csv_write(out.data() + at, size, field.constData(), size_t(field.size()));
+}
+
+void appendRow(QByteArray &out, const QByteArrayList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendField(out, fields.at(i));
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray exportCsv(const RecordTables &tables)
+{
+    // Items come in the order of their nodes: an item added later stands at the end of Items
+    // but among its group's nodes.
+    std::vector<int> order;
+    order.reserve(size_t(tables.ItemCount));
+    for (int k = 1; k <= tables.ItemCount; ++k)
+        order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&tables](int a, int b) {
+        return tables.Items[a].NodeKey < tables.Items[b].NodeKey;
+    });
+
+    QByteArray out;
+    out.reserve(64 + tables.ItemCount * 160);
+    appendRow(out, ExportHeader);
+    for (const int k : order) {
+        const TDetail &item = tables.Items[k];
+        appendRow(out, {item.Group, item.Title, item.Login, item.Password, item.URL,
+                        item.Dscp.join('\n')});
+    }
+    return out;
+}

@@ -1,0 +1,420 @@
+#include "mainwindow.h"
+#include "store/csvexport.h"
+#include "store/memorytree.h"
+#include "store/recordformat.h"
+#include "support/userinput.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTest>
+
+// File > Import... and Export...: the choosers, the boxes, the tables, the tree and the files.
+class TestCsvCommands : public QObject
+{
+    Q_OBJECT
+
+    static inline const QString ImportCaption = QStringLiteral("Import");
+    static inline const QString ExportCaption = QStringLiteral("Export");
+    static inline const QString Filter = QStringLiteral("CSV files (*.csv);;All files (*)");
+    static inline const QString ExportWarning =
+        QStringLiteral("The exported file holds every password in plain text: anyone who can "
+                       "read the file can read them. Export anyway?");
+
+    static QString csvFixture(const char *name)
+    {
+        return QStringLiteral(TRESMORA_FIXTURES "/csv/") + QLatin1String(name);
+    }
+
+    // A record file of groups G0, G1, ... with as many items as given.
+    static MainWindow::Lines generated(const QList<int> &itemsPerGroup)
+    {
+        QByteArray plain = "Tresmora Info File\n100\n";
+        for (qsizetype g = 0; g < itemsPerGroup.size(); ++g) {
+            plain += "<Group=G" + QByteArray::number(g) + ">\n";
+            for (int i = 0; i < itemsPerGroup.at(g); ++i)
+                plain += "<Title=T" + QByteArray::number(i) +
+                         ">\n<Login=l>\n<Password=p>\n<URL=>\n<Dscp>\n</Dscp>\n";
+            plain += "</Group>\n";
+        }
+        return {plain};
+    }
+
+    // Imports the file chosen in the chooser; the box that follows shows message.
+    static void import(MainWindow &m, const QString &path, const QString &message)
+    {
+        m.platform.dialogs.expectOpenFile(ImportCaption, Filter, path);
+        if (!message.isEmpty())
+            m.platform.dialogs.expectMessage(message);
+        m.ui().mnuImport->trigger();
+    }
+
+    // The record file on disk read back as the next start would read it.
+    static RecordTables reloaded()
+    {
+        RecordTables tables;
+        MemoryNodeTree tree;
+        parseRecordFile(readAllOf(QStringLiteral("Info.trm")), LineKey(), tables, tree,
+                        [](const QString &message) { QFAIL(qPrintable(message)); });
+        return tables;
+    }
+
+    static void compareItems(const RecordTables &actual, const RecordTables &expected)
+    {
+        QCOMPARE(actual.ItemCount, expected.ItemCount);
+        for (int k = 1; k <= expected.ItemCount; ++k)
+            QCOMPARE(actual.Items[k], expected.Items[k]);
+        QCOMPARE(actual.GroupCount, expected.GroupCount);
+        for (int j = 1; j <= expected.GroupCount; ++j)
+            QCOMPARE(actual.Groups[j], expected.Groups[j]);
+    }
+
+    // The record file holds the window's tables whole, and the next start reads all of them.
+    static void checkSaved(const MainWindow &m)
+    {
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), serialiseRecordFile(m.tables(), LineKey()));
+        QCOMPARE(reloaded().ItemCount, m.tables().ItemCount);
+    }
+
+    // Owner-only: no bit for the group or others.
+    static constexpr QFileDevice::Permissions AnyoneElse =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+private slots:
+    void fileMenuHoldsTheCommandsBeforeExit()
+    {
+        MainWindow m;
+        const QList<QAction *> actions = m.ui().mnuFile->actions();
+        const qsizetype import = actions.indexOf(m.ui().mnuImport);
+        QVERIFY(actions.indexOf(m.ui().mnuChgPw) < import);
+        QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 1);
+        QVERIFY(actions.at(import + 2)->isSeparator());
+        QCOMPARE(actions.at(import + 3), m.ui().mnuExit);
+        QCOMPARE(m.ui().mnuImport->text(), "Import...");
+        QCOMPARE(m.ui().mnuExport->text(), "Export...");
+    }
+
+    // Items are added as the Add Item dialog adds them: in the group of their name, else a new
+    // one; the last one selected and revealed; the file saved with them.
+    void importAddsItemsAndGroups()
+    {
+        MainWindow m;
+        const RecordTables before = m.tables();
+        import(m, csvFixture("own-export.csv"), "Imported 4 items into 3 groups.");
+
+        const RecordTables &t = m.tables();
+        QCOMPARE(t.GroupCount, 4);
+        QCOMPARE(t.Groups[3], "Imported");
+        QCOMPARE(t.Groups[4], "Web Mail");
+        QCOMPARE(t.ItemCount, 7);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(t.Items[k], before.Items[k]);
+        const QList<QByteArray> titles{"Mail box", "Bank", "Forum", "Old mail"};
+        const QList<QByteArray> groups{"Mail", "Imported", "Imported", "Web Mail"};
+        const QList<int> keys{2, 200, 201, 300};
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(t.Items[4 + n].Title, titles.at(n));
+            QCOMPARE(t.Items[4 + n].Group, groups.at(n));
+            QCOMPARE(t.Items[4 + n].NodeKey, keys.at(n));
+        }
+        QCOMPARE(m.item(0, 2)->text(0), "Mail box");
+        QCOMPARE(m.group(2)->text(0), "Imported");
+        QCOMPARE(m.group(2)->childCount(), 2);
+        QCOMPARE(m.group(3)->text(0), "Web Mail");
+        QVERIFY(!m.group(3)->icon(0).isNull());
+        QVERIFY(!m.item(3, 0)->icon(0).isNull());
+
+        QCOMPARE(m.tree().currentItem(), m.item(3, 0));
+        QVERIFY(m.group(3)->isExpanded());
+        QCOMPARE(m.ui().lblLogin->text(), "dave");
+        QVERIFY(m.ui().btnDelItem->isEnabled());
+
+        checkSaved(m);
+    }
+
+    void importSummaryNamesWhatWasLeftOut_data()
+    {
+        QTest::addColumn<MainWindow::Lines>("store");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("summary");
+
+        QTest::newRow("rows the record file cannot keep")
+            << MainWindow::Lines{fixture(QStringLiteral("two-groups.txt"))}
+            << fixture(QStringLiteral("csv/left-out.csv"))
+            << QStringLiteral("Imported 2 items into 1 group.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No title: 1 (line 2)\n"
+                              "No login name: 2 (No login, Break only)\n"
+                              "No password: 1 (No password)\n"
+                              "A notes line reading </Dscp>: 1 (Bad note)");
+        QTest::newRow("a full group, the first titles listed")
+            << generated({99})
+            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,l,p\nG0,c,l,p\n"
+                          "G0,%1,l,p\nG0,e,l,p\n")
+            << QStringLiteral("Imported 1 item into 1 group.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "Group full (100 items): 4 (b, c, %1, ...)");
+        QTest::newRow("a long title cut")
+            << generated({0})
+            << QByteArray("Title,Username,Password\n" + QByteArray(30, 'a') + QByteArray(30, 'b') +
+                          ",,p\n")
+            << QStringLiteral("Nothing was imported.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No login name: 1 (%1%2...)")
+                   .arg(QString(30, u'a'), QString(10, u'b'));
+        QTest::newRow("no room left at all")
+            << generated(QList<int>(50, 10))
+            << QByteArray("url,username,password\nhttps://a.example/,l,p\n")
+            << QStringLiteral("Nothing was imported.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No room for more items (500 items): 1 (a.example)");
+        QTest::newRow("fifty groups")
+            << generated(QList<int>(50, 1))
+            << QByteArray("folder,name,login_username,login_password\nNew,n,l,p\nG7,g,l,p\n")
+            << QStringLiteral("Imported 1 item into 1 group.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No room for another group (50 groups): 1 (n)");
+    }
+    void importSummaryNamesWhatWasLeftOut()
+    {
+        QFETCH(MainWindow::Lines, store);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, summary);
+
+        MainWindow m(store);
+        QVERIFY(writeAllTo(QStringLiteral("in.csv"), csv));
+        const QByteArray fileBefore = readAllOf(QStringLiteral("Info.trm"));
+        import(m, m.dir.file(QStringLiteral("in.csv")), summary);
+        if (summary.startsWith(QStringLiteral("Nothing")))
+            QCOMPARE(readAllOf(QStringLiteral("Info.trm")), fileBefore);
+        else
+            checkSaved(m);
+    }
+
+    // A file that cannot be read, is not CSV or names no known columns changes nothing.
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("/nonexistent/list.csv");
+        QTest::newRow("missing file")
+            << missing << QStringLiteral("Cannot read \"%1\"; nothing was imported.").arg(missing);
+        QTest::newRow("a folder") << QStringLiteral(TRESMORA_FIXTURES)
+                                  << QStringLiteral("Cannot read \"%1\"; nothing was imported.")
+                                         .arg(QStringLiteral(TRESMORA_FIXTURES));
+        QTest::newRow("a device") << QStringLiteral("/dev/zero")
+                                  << QStringLiteral(
+                                         "Cannot read \"/dev/zero\"; nothing was imported.");
+        QTest::newRow("not CSV")
+            << csvFixture("unclosed-quote.csv")
+            << QStringLiteral("\"%1\" is not a CSV file that can be read: line 2 holds a quote "
+                              "out of place or a quoted field that is never closed. Nothing was "
+                              "imported.")
+                   .arg(csvFixture("unclosed-quote.csv"));
+        QTest::newRow("unknown columns")
+            << csvFixture("unknown-header.csv")
+            << QStringLiteral("\"%1\" was not imported: its first row does not name the columns "
+                              "of a password list. Expected is one of these rows, its names in "
+                              "any order, other columns allowed:\n"
+                              "Group,Title,Username,Password,URL,Notes\n"
+                              "name,url,username,password,note\n"
+                              "folder,name,login_uri,login_username,login_password,notes")
+                   .arg(csvFixture("unknown-header.csv"));
+    }
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        MainWindow m;
+        m.select(m.item(1, 0));
+        const RecordTables before = m.tables();
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        import(m, path, message);
+        compareItems(m.tables(), before);
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+        QCOMPARE(m.tree().topLevelItemCount(), 2);
+        QCOMPARE(m.tree().currentItem(), m.item(1, 0));
+    }
+
+    void cancelledImportChangesNothing()
+    {
+        MainWindow m;
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        import(m, QString(), QString());
+        QCOMPARE(m.tables().ItemCount, 3);
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+        QCOMPARE(m.platform.dialogs.log().constLast(), "open: Import");
+    }
+
+    // In edit mode the panel's change is committed first, as a selection change commits it.
+    void importCommitsThePendingEditFirst()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QStringLiteral("changed@home"));
+        import(m, csvFixture("browser-named.csv"), "Imported 2 items into 1 group.");
+
+        QCOMPARE(m.tables().Items[1].Login, "changed@home");
+        QCOMPARE(m.tables().ItemCount, 5);
+        checkSaved(m);
+        QCOMPARE(m.tree().currentItem(), m.item(2, 1));
+        QVERIFY(m.ui().cbModify->isChecked());
+        QCOMPARE(m.ui().edtLogin->text(), "bob");
+    }
+
+    void refusedCommitStopsTheCommand_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::newRow("import") << false;
+        QTest::newRow("export") << true;
+    }
+    void refusedCommitStopsTheCommand()
+    {
+        QFETCH(bool, exporting);
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QString());
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        m.platform.dialogs.expectMessage(AddItemText::EmptyValue);
+        if (exporting)
+            m.ui().mnuExport->trigger();
+        else
+            m.ui().mnuImport->trigger();
+        QCOMPARE(m.tables().ItemCount, 3);
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+        QVERIFY(m.ui().cbModify->isChecked());
+    }
+
+    // The export: a warning, the chooser at the documents folder, the file owner-only.
+    void exportWritesEveryItem()
+    {
+        MainWindow m;
+        const QString path = m.dir.file(QStringLiteral("out.csv"));
+        const QString suggested =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+            QStringLiteral("/tresmora-export.csv");
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(ExportCaption, suggested, Filter, path);
+        m.platform.dialogs.expectMessage(QStringLiteral("Exported 3 items to \"%1\".").arg(path));
+        m.ui().mnuExport->trigger();
+
+        QCOMPARE(
+            readAllOf(path),
+            QByteArray("Group,Title,Username,Password,URL,Notes\r\n"
+                       "Mail,Home mail,me@home,s3cret,https://mail.example,"
+                       "\"  leading blanks\n\ntrailing blanks  \"\r\n"
+                       "Mail,Work mail,me@work,pa<ss>word,,\r\n"
+                       "Shops,Books,reader,pages,https://books.example/?a=1&b=<2>,one line\r\n"));
+        QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOwner);
+        QCOMPARE(QFileInfo(path).permissions() & AnyoneElse, QFileDevice::Permissions());
+    }
+
+    // An existing file is replaced whole and ends owner-only too.
+    void exportReplacesAFile()
+    {
+        MainWindow m;
+        const QString path = m.dir.file(QStringLiteral("old.csv"));
+        QVERIFY(writeAllTo(path, QByteArray(4096, 'x')));
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadOther);
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(
+            ExportCaption,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                QStringLiteral("/tresmora-export.csv"),
+            Filter, path);
+        m.platform.dialogs.expectMessage(QStringLiteral("Exported 3 items to \"%1\".").arg(path));
+        m.ui().mnuExport->trigger();
+        QCOMPARE(readAllOf(path), exportCsv(m.tables()));
+        QCOMPARE(QFileInfo(path).permissions() & AnyoneElse, QFileDevice::Permissions());
+    }
+
+    void exportStoppedWritesNothing_data()
+    {
+        QTest::addColumn<bool>("warningAnswer");
+        QTest::newRow("warning answered No") << false;
+        QTest::newRow("chooser cancelled") << true;
+    }
+    void exportStoppedWritesNothing()
+    {
+        QFETCH(bool, warningAnswer);
+        MainWindow m;
+        m.platform.dialogs.expectConfirm(ExportWarning, warningAnswer);
+        if (warningAnswer)
+            m.platform.dialogs.expectSaveFile(
+                ExportCaption,
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                    QStringLiteral("/tresmora-export.csv"),
+                Filter, QString());
+        m.ui().mnuExport->trigger();
+        QCOMPARE(QDir(m.dir.path()).entryList(QDir::Files),
+                 QStringList{"Info.trm"} + QStringList{"user.dat"});
+    }
+
+    void exportThatCannotBeWritten()
+    {
+        MainWindow m;
+        const QString path = QStringLiteral("/nonexistent/folder/out.csv");
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(
+            ExportCaption,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                QStringLiteral("/tresmora-export.csv"),
+            Filter, path);
+        m.platform.dialogs.expectMessage(
+            QStringLiteral("Cannot write \"%1\"; nothing was exported.").arg(path));
+        m.ui().mnuExport->trigger();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Export from one store and import into a new one: the same items, byte for byte, bytes
+    // that are not UTF-8 included.
+    void exportThenImportGivesTheSameItems_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::newRow("text with blanks and empty lines") << QStringLiteral("two-groups.txt");
+        QTest::newRow("bytes that are not UTF-8") << QStringLiteral("panel-odd-bytes.txt");
+    }
+    void exportThenImportGivesTheSameItems()
+    {
+        QFETCH(QString, fixtureName);
+        QTemporaryDir outside;
+        const QString path = outside.filePath(QStringLiteral("export.csv"));
+        RecordTables exported;
+        {
+            MainWindow m(fixtureName);
+            m.platform.dialogs.expectConfirm(ExportWarning, true);
+            m.platform.dialogs.expectSaveFile(
+                ExportCaption,
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                    QStringLiteral("/tresmora-export.csv"),
+                Filter, path);
+            m.platform.dialogs.expectMessage(
+                QStringLiteral("Exported %1 to \"%2\".")
+                    .arg(m.tables().ItemCount == 1
+                             ? QStringLiteral("1 item")
+                             : QStringLiteral("%1 items").arg(m.tables().ItemCount),
+                         path));
+            m.ui().mnuExport->trigger();
+            exported = m.tables();
+        }
+        MainWindow fresh(MainWindow::Lines{"Tresmora Info File\n100\n"});
+        import(fresh, path,
+
+               QStringLiteral("Imported %1 into %2.")
+                   .arg(exported.ItemCount == 1
+                            ? QStringLiteral("1 item")
+                            : QStringLiteral("%1 items").arg(exported.ItemCount),
+                        exported.GroupCount == 1
+                            ? QStringLiteral("1 group")
+                            : QStringLiteral("%1 groups").arg(exported.GroupCount)));
+        compareItems(fresh.tables(), exported);
+        compareItems(reloaded(), exported);
+    }
+};
+
+QTEST_MAIN(TestCsvCommands)
+#include "tst_csvcommands.moc"

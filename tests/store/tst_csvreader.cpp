@@ -1,0 +1,98 @@
+#include "store/csvreader.h"
+
+#include <QTest>
+
+using Rows = QList<QByteArrayList>;
+using Lines = QList<int>;
+
+// Reading CSV data into rows of byte fields.
+class TestCsvReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rows_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<Lines>("lines");
+
+        QTest::newRow("LF rows") << QByteArray("a,b\nc,d\n") << Rows{{"a", "b"}, {"c", "d"}}
+                                 << Lines{1, 2};
+        QTest::newRow("CR LF rows")
+            << QByteArray("a,b\r\nc,d\r\n") << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2};
+        QTest::newRow("CR rows") << QByteArray("a\rb\r") << Rows{{"a"}, {"b"}} << Lines{1, 2};
+        QTest::newRow("CR rows, a field over lines")
+            << QByteArray("h\r\"a\rb\r\nc\",d\re\r") << Rows{{"h"}, {"a\rb\r\nc", "d"}, {"e"}}
+            << Lines{1, 2, 5};
+        QTest::newRow("last row without line end")
+            << QByteArray("a,b\nc,d") << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2};
+        QTest::newRow("quoted comma")
+            << QByteArray("\"a,b\",c\n") << Rows{{"a,b", "c"}} << Lines{1};
+        QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\n")
+                                       << Rows{{"say \"hi\"", "\""}} << Lines{1};
+        QTest::newRow("line breaks kept in a quoted field")
+            << QByteArray("\"one\r\ntwo\nthree\rfour\",x\nnext\n")
+            << Rows{{"one\r\ntwo\nthree\rfour", "x"}, {"next"}} << Lines{1, 5};
+        QTest::newRow("row starting with a multi-line field")
+            << QByteArray("h\n\"a\nb\nc\",d\ne\n") << Rows{{"h"}, {"a\nb\nc", "d"}, {"e"}}
+            << Lines{1, 2, 5};
+        QTest::newRow("byte-order mark dropped")
+            << QByteArray("\xEF\xBB\xBFGroup,Title\n") << Rows{{"Group", "Title"}} << Lines{1};
+        QTest::newRow("byte-order mark later kept")
+            << QByteArray("a,\xEF\xBB\xBF\n") << Rows{{"a", "\xEF\xBB\xBF"}} << Lines{1};
+        QTest::newRow("blanks kept")
+            << QByteArray(" a ,\tb\t,\" c \"\n") << Rows{{" a ", "\tb\t", " c "}} << Lines{1};
+        QTest::newRow("blank lines skipped")
+            << QByteArray("a\n\n\r\n\nb\n") << Rows{{"a"}, {"b"}} << Lines{1, 5};
+        QTest::newRow("empty fields")
+            << QByteArray(",,\n\"\",x,\n") << Rows{{"", "", ""}, {"", "x", ""}} << Lines{1, 2};
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("\xFF\xFE,caf\xE9\n\"\x80\x00\x01\",z\n", 16)
+            << Rows{{"\xFF\xFE", "caf\xE9"}, {QByteArray("\x80\x00\x01", 3), "z"}} << Lines{1, 2};
+        QTest::newRow("nothing") << QByteArray() << Rows{} << Lines{};
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Rows{} << Lines{};
+    }
+    void rows()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(Rows, rows);
+        QFETCH(Lines, lines);
+
+        const CsvRows read = readCsv(data);
+        QVERIFY(read.ok());
+        Rows fields;
+        Lines starts;
+        for (const CsvRow &row : read.rows) {
+            fields << row.fields;
+            starts << row.line;
+        }
+        QCOMPARE(fields, rows);
+        QCOMPARE(starts, lines);
+    }
+
+    // Data that is not well-formed is refused whole, with the line where it went wrong.
+    void malformed_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("line");
+        QTest::newRow("quoted field never closed") << QByteArray("a,b\nc,\"d\ne,f\n") << 2;
+        QTest::newRow("quoted field never closed, first row") << QByteArray("\"a,b\n") << 1;
+        QTest::newRow("quote inside an unquoted field") << QByteArray("a,b\nc,d\"e\n") << 2;
+        QTest::newRow("text after a closing quote") << QByteArray("a\nb\n\"c\"d,e\n") << 3;
+        QTest::newRow("blank after a closing quote") << QByteArray("\"c\" ,e\n") << 1;
+        QTest::newRow("blank before an opening quote") << QByteArray("x\ny, \"c\"\n") << 2;
+    }
+    void malformed()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, line);
+        const CsvRows read = readCsv(data);
+        QVERIFY(!read.ok());
+        QCOMPARE(read.errorLine, line);
+        QVERIFY(read.rows.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCsvReader)
+#include "tst_csvreader.moc"
