@@ -312,8 +312,10 @@ private slots:
     // Items go into the first of two groups of one name, as the tables look groups up.
     void firstGroupOfANameReceives()
     {
-        LoadedStore store("Tresmora Info File\n100\n<Group=Twin>\n</Group>\n<Group=Twin>\n"
+        // A load keeps two groups of one name apart; tables may still hold them from elsewhere.
+        LoadedStore store("Tresmora Info File\n100\n<Group=Twin>\n</Group>\n<Group=Other>\n"
                           "</Group>\n");
+        store.tables.Groups[2] = "Twin";
         const ImportPlan plan =
             planImport(csvOf("Group,Title,Username,Password", {"Twin,t,l,p"}), store.tables);
         QVERIFY(plan.newGroups.isEmpty());
