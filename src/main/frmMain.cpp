@@ -266,12 +266,7 @@ void TfrmMain::treCntnChange(QTreeWidgetItem *node)
     }
     ui->btnDelItem->setEnabled(true);
     ui->mnuDelItem->setEnabled(true);
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
-          static_cast<QWidget *>(ui->btnEditGrp)})
-        w->setEnabled(false);
-    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
-        a->setEnabled(false);
+    setGroupCommandsEnabled(false);
 
     for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
                        static_cast<QWidget *>(ui->btnLgnCpy), static_cast<QWidget *>(ui->btnPwCpy),
@@ -323,12 +318,7 @@ void TfrmMain::showGroupState()
 
     ui->btnDelItem->setEnabled(false);
     ui->mnuDelItem->setEnabled(false);
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
-          static_cast<QWidget *>(ui->btnEditGrp)})
-        w->setEnabled(true);
-    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
-        a->setEnabled(true);
+    setGroupCommandsEnabled(true);
 
     ui->mnuEditItem->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
@@ -339,17 +329,23 @@ void TfrmMain::showGroupState()
         a->setEnabled(false);
 }
 
+// The commands that need a group node: Add Item and the group's Edit and Delete.
+void TfrmMain::setGroupCommandsEnabled(bool on)
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
+          static_cast<QWidget *>(ui->btnEditGrp)})
+        w->setEnabled(on);
+    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
+        a->setEnabled(on);
+}
+
 // The selection went away (a click on the tree's empty area, the last node deleted): the group
 // state's empty panel, and no command that needs a node.
 void TfrmMain::showNoNodeState()
 {
     showGroupState();
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->btnAddItem), static_cast<QWidget *>(ui->btnDelGrp),
-          static_cast<QWidget *>(ui->btnEditGrp)})
-        w->setEnabled(false);
-    for (QAction *a : {ui->mnuAddItem, ui->mnuDelGrp, ui->mnuEditGrp})
-        a->setEnabled(false);
+    setGroupCommandsEnabled(false);
 }
 
 void TfrmMain::cbShowPwClick()

@@ -164,6 +164,7 @@ private:
     void updatePicture(QTreeWidgetItem *node);
     void showGroupState();
     void showNoNodeState();
+    void setGroupCommandsEnabled(bool on);
     // The node the user sees selected, or none; every command and the panel act on it.
     QTreeWidgetItem *selectedNode() const;
     std::optional<int> selectedItem() const;
