@@ -1,11 +1,15 @@
 #include "store/recordfile.h"
 
+#include "store/memorytree.h"
 #include "store/safefile.h"
 
 #include <QFile>
 
 RecordFile::RecordFile(Report report, QString path, QByteArray key)
-    : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key))
+    : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key)),
+      m_outside(m_path, [this](const QByteArray &bytes, RecordTables &tables, NodeTree &tree) {
+          return readsCompletely(bytes, tables, tree);
+      })
 {
 }
 
@@ -13,6 +17,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 {
     QFile file(m_path);
     if (!file.exists()) {
+        m_outside.tookNoFile();
         m_report(RecordText::NotExist);
         return;
     }
@@ -29,35 +34,29 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         return;
     }
     file.close();
+    m_outside.tookVersion(data);
     if (!parseRecordFile(data, m_key, tables, tree, m_report))
         m_notLoaded = data;
 }
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
 {
-    if (m_unreadable) {
-        m_report(RecordText::NotSavedUnreadable);
-        return false;
-    }
+    // Until a save succeeds, the tables hold changes the file lacks.
+    m_unsaved = true;
     if (!isStorable(tables)) {
         m_report(RecordText::UnstorableLine);
         return false;
     }
-    if (m_notLoaded) {
-        const QString backup = writeBackupCopy(m_path, *m_notLoaded);
-        if (backup.isEmpty()) {
-            // Saving now would lose what the load left out, with no copy of it anywhere.
-            m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
-                                    "be loaded could not be written beside it."));
-            return false;
-        }
-        m_notLoaded.reset();
-        m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
-                                             "are left out of it from now on."),
-                              backup));
-    }
-    switch (writeFileAtomically(m_path, serialiseRecordFile(tables, m_key))) {
+    QString keptAs;
+    if (!mayReplace(&keptAs) || !keepNotLoaded())
+        return false;
+    const QByteArray bytes = serialiseRecordFile(tables, m_key);
+    switch (writeFileAtomically(m_path, bytes)) {
     case WriteResult::Written:
+        m_outside.tookVersion(bytes);
+        m_unsaved = false;
+        if (!keptAs.isEmpty())
+            m_report(backupNotice(RecordText::ChangedElsewhere, keptAs));
         return true;
     case WriteResult::OpenFailed:
         m_report(RecordText::OpenError);
@@ -67,4 +66,111 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
         return false;
     }
     return false;
+}
+
+bool RecordFile::mayReplace(QString *keptAs)
+{
+    switch (m_outside.check()) {
+    case OutsideChanges::State::Same:
+    case OutsideChanges::State::Missing:
+        return true;
+    case OutsideChanges::State::NotReadable:
+        // Whatever it holds could be lost: it is neither read nor replaced.
+        m_report(m_unreadable ? RecordText::NotSavedUnreadable
+                              : RecordText::NotSavedChangedUnreadable);
+        return false;
+    case OutsideChanges::State::Newer:
+        break;
+    }
+    const QByteArray newer = m_outside.newerBytes();
+    *keptAs = m_outside.keptAs(newer);
+    if (keptAs->isEmpty()) {
+        *keptAs = writeBackupCopy(m_path, newer);
+        if (keptAs->isEmpty()) {
+            m_report(RecordText::NotSavedNoBackup);
+            return false;
+        }
+        m_outside.kept(newer, *keptAs);
+    }
+    return true;
+}
+
+bool RecordFile::keepNotLoaded()
+{
+    if (!m_notLoaded)
+        return true;
+    const QString backup = writeBackupCopy(m_path, *m_notLoaded);
+    if (backup.isEmpty()) {
+        // Saving now would lose what the load left out, with no copy of it anywhere.
+        m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
+                                "be loaded could not be written beside it."));
+        return false;
+    }
+    m_notLoaded.reset();
+    m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
+                                         "are left out of it from now on."),
+                          backup));
+    return true;
+}
+
+bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
+                                 NodeTree &tree) const
+{
+    return parseRecordFile(bytes, m_key, tables, tree, [](const QString &) {});
+}
+
+OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &freshTree)
+{
+    return m_outside.check(&fresh, &freshTree);
+}
+
+void RecordFile::takeNewer()
+{
+    // What a partial load left out goes aside before the tables stop showing that load.
+    keepNotLoaded();
+    m_outside.tookVersion(m_outside.newerBytes());
+    m_unreadable = false;
+    m_unsaved = false;
+}
+
+RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int k, const TDetail &before)
+{
+    // With other changes unsaved, the tables must be saved whole.
+    if (!m_unsaved && isStorable(tables)) {
+        RecordTables theirs;
+        MemoryNodeTree theirTree;
+        if (m_outside.check(&theirs, &theirTree) == OutsideChanges::State::Newer &&
+            applyItemEdit(theirs, tables, k, before)) {
+            // The tables keep the version they came from until the caller reloads, so a save of
+            // them before that keeps this one as a backup first.
+            switch (writeFileAtomically(m_path, serialiseRecordFile(theirs, m_key))) {
+            case WriteResult::Written:
+                return EditSaved::SavedOntoNewer;
+            case WriteResult::OpenFailed:
+                m_unsaved = true;
+                m_report(RecordText::OpenError);
+                return EditSaved::NotSaved;
+            case WriteResult::WriteFailed:
+                m_unsaved = true;
+                m_report(RecordText::WriteError);
+                return EditSaved::NotSaved;
+            }
+        }
+    }
+    return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;
+}
+
+void RecordFile::keepUnsaved(const RecordTables &tables)
+{
+    if (!m_unsaved || !isStorable(tables))
+        return;
+    if (m_outside.check() != OutsideChanges::State::NotReadable && SaveRecordFile(tables))
+        return;
+    const QString backup = writeBackupCopy(m_path, serialiseRecordFile(tables, m_key));
+    if (backup.isEmpty()) {
+        m_report(RecordText::UnsavedLost);
+        return;
+    }
+    m_unsaved = false;
+    m_report(RecordText::UnsavedKept.arg(backup));
 }
