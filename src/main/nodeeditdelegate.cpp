@@ -2,6 +2,14 @@
 
 #include <QLineEdit>
 
+QWidget *NodeEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_open += editor ? 1 : 0;
+    return editor;
+}
+
 // The view refills an open editor whenever its node changes, its picture too (a group opened or
 // closed); what the user has typed stays.
 void NodeEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -25,5 +33,6 @@ void NodeEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 void NodeEditDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
 {
     QStyledItemDelegate::destroyEditor(editor, index);
+    --m_open;
     emit editEnded(index);
 }

@@ -21,10 +21,15 @@ public:
     {
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+    // Whether an editor is open.
+    bool isEditing() const { return m_open > 0; }
 
 signals:
     // The editor of index has closed, confirmed or not, whichever way it was closed.
@@ -32,4 +37,5 @@ signals:
 
 private:
     Handler m_handler;
+    mutable int m_open = 0;
 };
