@@ -42,6 +42,8 @@ public:
     // when fresh tables and a tree are given it is read into them.
     State check(RecordTables *fresh = nullptr, NodeTree *freshTree = nullptr);
     const QByteArray &newerBytes() const { return m_newer; }
+    // The hash of the version the tables came from; empty when they came from no file.
+    QByteArray knownHash() const { return m_known == Known::Version ? m_hash : QByteArray(); }
 
     // The backup a version was kept as, so that a save tried again after a failure does not
     // keep the same version twice; empty when it was not kept.

@@ -4,6 +4,7 @@
 #include "store/safefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 RecordFile::RecordFile(Report report, QString path, QByteArray key)
     : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key)),
@@ -48,15 +49,28 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
         return false;
     }
     QString keptAs;
-    if (!mayReplace(&keptAs) || !keepNotLoaded())
+    QByteArray seen;
+    if (!mayReplace(&keptAs, &seen) || !keepNotLoaded())
         return false;
     const QByteArray bytes = serialiseRecordFile(tables, m_key);
-    switch (writeFileAtomically(m_path, bytes)) {
+    QString cameBetween;
+    if (!write(bytes, seen, &cameBetween))
+        return false;
+    m_outside.tookVersion(bytes);
+    m_unsaved = false;
+    for (const QString &backup : {keptAs, cameBetween}) {
+        if (!backup.isEmpty())
+            m_report(backupNotice(RecordText::ChangedElsewhere, backup));
+    }
+    return true;
+}
+
+bool RecordFile::write(const QByteArray &bytes, const QByteArray &seen, QString *cameBetween)
+{
+    const Replaced replaced = writeFileSwapping(m_path, bytes);
+    switch (replaced.result) {
     case WriteResult::Written:
-        m_outside.tookVersion(bytes);
-        m_unsaved = false;
-        if (!keptAs.isEmpty())
-            m_report(backupNotice(RecordText::ChangedElsewhere, keptAs));
+        *cameBetween = keepIfCameBetween(replaced.oldVersion, seen);
         return true;
     case WriteResult::OpenFailed:
         m_report(RecordText::OpenError);
@@ -68,11 +82,35 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
     return false;
 }
 
-bool RecordFile::mayReplace(QString *keptAs)
+QString RecordFile::keepIfCameBetween(const QString &oldVersion, const QByteArray &seen)
+{
+    if (oldVersion.isEmpty())
+        return {};
+    QFile old(oldVersion);
+    QByteArray bytes;
+    const bool read = old.open(QIODevice::ReadOnly) &&
+                      (bytes = old.readAll(), old.error() == QFileDevice::NoError);
+    old.close();
+    if (read && !seen.isEmpty() && versionHash(bytes) == seen) {
+        old.remove();
+        return {};
+    }
+    // Another writer's version, put there after the look before writing: kept, never dropped.
+    const QString backup = read ? writeBackupCopy(m_path, bytes) : QString();
+    if (backup.isEmpty())
+        return QFileInfo(oldVersion).fileName();
+    old.remove();
+    return backup;
+}
+
+bool RecordFile::mayReplace(QString *keptAs, QByteArray *seen)
 {
     switch (m_outside.check()) {
     case OutsideChanges::State::Same:
+        *seen = m_outside.knownHash();
+        return true;
     case OutsideChanges::State::Missing:
+        seen->clear();
         return true;
     case OutsideChanges::State::NotReadable:
         // Whatever it holds could be lost: it is neither read nor replaced.
@@ -83,6 +121,7 @@ bool RecordFile::mayReplace(QString *keptAs)
         break;
     }
     const QByteArray newer = m_outside.newerBytes();
+    *seen = versionHash(newer);
     *keptAs = m_outside.keptAs(newer);
     if (keptAs->isEmpty()) {
         *keptAs = writeBackupCopy(m_path, newer);
@@ -143,18 +182,15 @@ RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int k, co
             applyItemEdit(theirs, tables, k, before)) {
             // The tables keep the version they came from until the caller reloads, so a save of
             // them before that keeps this one as a backup first.
-            switch (writeFileAtomically(m_path, serialiseRecordFile(theirs, m_key))) {
-            case WriteResult::Written:
-                return EditSaved::SavedOntoNewer;
-            case WriteResult::OpenFailed:
+            QString cameBetween;
+            if (!write(serialiseRecordFile(theirs, m_key), versionHash(m_outside.newerBytes()),
+                       &cameBetween)) {
                 m_unsaved = true;
-                m_report(RecordText::OpenError);
-                return EditSaved::NotSaved;
-            case WriteResult::WriteFailed:
-                m_unsaved = true;
-                m_report(RecordText::WriteError);
                 return EditSaved::NotSaved;
             }
+            if (!cameBetween.isEmpty())
+                m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
+            return EditSaved::SavedOntoNewer;
         }
     }
     return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;

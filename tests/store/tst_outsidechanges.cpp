@@ -3,12 +3,14 @@
 #include "store/memorytree.h"
 #include "store/recordfile.h"
 #include "store/recordformat.h"
+#include "store/safefile.h"
 #include "testdir.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 // The record file shared with another writer: which version the tables came from, the check
@@ -71,7 +73,7 @@ QByteArray passwordIn(const QByteArray &bytes, const QByteArray &title)
 }
 
 // Runs save with files limited to limit bytes, as on a nearly full disk.
-template <typename Save> bool withFileSizeLimit(rlim_t limit, Save save)
+template <typename Save> auto withFileSizeLimit(rlim_t limit, Save save)
 {
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -79,7 +81,7 @@ template <typename Save> bool withFileSizeLimit(rlim_t limit, Save save)
     rlimit small = previous;
     small.rlim_cur = limit;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = save();
+    const auto saved = save();
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     return saved;
@@ -286,6 +288,77 @@ private slots:
         QCOMPARE(readAllOf("Info.trm"), elsewhere());
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         QVERIFY(s.file.hasUnsavedChanges());
+    }
+
+    // A version put there between the look before the save and the save itself is swapped out
+    // by the save, and kept.
+    void versionThatCameBetweenTheLookAndTheWriteIsKept()
+    {
+        TestDir dir;
+        QStringList messages;
+        // The message about the partial load comes between the look and the write: another writer
+        // replaces the file right then.
+        RecordFile file([&](const QString &m) {
+            messages << m;
+            if (m.contains("could not be loaded"))
+                QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        });
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("skipped-records.txt")));
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        messages.clear();
+
+        QVERIFY(file.SaveRecordFile(tables));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak"));
+        QCOMPARE(readAllOf("Info.trm.1.bak"), scrambledFixture("skipped-records.txt"));
+        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
+        QCOMPARE(readAllOf("Info.trm"), serialiseRecordFile(tables, LineKey()));
+        QCOMPARE(QDir().entryList(QDir::Files),
+                 (QStringList{"Info.trm", "Info.trm.1.bak", "Info.trm.2.bak"}));
+    }
+
+    // The write that shows what it replaced.
+    void writeSwappingHandsBackTheOldVersion_data()
+    {
+        QTest::addColumn<QByteArray>("old"); // null: no file there
+        QTest::newRow("a file there") << QByteArray("the old version");
+        QTest::newRow("an empty file there") << QByteArray("");
+        QTest::newRow("no file there") << QByteArray();
+    }
+    void writeSwappingHandsBackTheOldVersion()
+    {
+        QFETCH(QByteArray, old);
+        TestDir dir;
+        if (!old.isNull())
+            QVERIFY(writeAllTo("Info.trm", old));
+        const Replaced replaced = writeFileSwapping("Info.trm", "the new version");
+        QCOMPARE(replaced.result, WriteResult::Written);
+        QCOMPARE(readAllOf("Info.trm"), QByteArray("the new version"));
+        QCOMPARE(std::filesystem::status("Info.trm").permissions(),
+                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (old.isNull()) {
+            QVERIFY(replaced.oldVersion.isEmpty());
+            QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        } else {
+            QCOMPARE(readAllOf(replaced.oldVersion), old);
+            QCOMPARE(QDir().entryList(QDir::Files).size(), 2);
+        }
+    }
+
+    void writeSwappingThatFailsLeavesTheOldFile()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo("Info.trm", "the old version"));
+        const Replaced replaced = withFileSizeLimit(
+            10, [] { return writeFileSwapping("Info.trm", QByteArray(100, 'x')); });
+        QCOMPARE(replaced.result, WriteResult::WriteFailed);
+        QVERIFY(replaced.oldVersion.isEmpty());
+        QCOMPARE(readAllOf("Info.trm"), QByteArray("the old version"));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result,
+                 WriteResult::OpenFailed);
     }
 
     // --- an edit of one item saved onto another writer's version ---
