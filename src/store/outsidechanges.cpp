@@ -14,19 +14,27 @@ void OutsideChanges::tookVersion(const QByteArray &bytes)
 {
     m_known = Known::Version;
     m_hash = versionHash(bytes);
-    m_newer.clear();
+    m_seen.reset();
 }
 
 void OutsideChanges::tookNoFile()
 {
     m_known = Known::NoFile;
     m_hash.clear();
-    m_newer.clear();
+    m_seen.reset();
+}
+
+void OutsideChanges::tookSeen()
+{
+    if (!m_seen)
+        return;
+    m_known = Known::Version;
+    m_hash = m_seenHash;
 }
 
 OutsideChanges::State OutsideChanges::check(RecordTables *fresh, NodeTree *freshTree)
 {
-    m_newer.clear();
+    m_seen.reset();
     QFile file(m_path);
     if (!file.exists())
         return m_known == Known::NoFile ? State::Same : State::Missing;
@@ -35,8 +43,13 @@ OutsideChanges::State OutsideChanges::check(RecordTables *fresh, NodeTree *fresh
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return State::NotReadable;
-    if (m_known == Known::Version && versionHash(bytes) == m_hash)
+    // Hashed once a look: every save and every report of the watcher looks.
+    const QByteArray hash = versionHash(bytes);
+    if (m_known == Known::Version && hash == m_hash) {
+        m_seen = bytes;
+        m_seenHash = hash;
         return State::Same;
+    }
 
     RecordTables scratchTables;
     MemoryNodeTree scratchTree;
@@ -44,7 +57,8 @@ OutsideChanges::State OutsideChanges::check(RecordTables *fresh, NodeTree *fresh
                                              : m_reader(bytes, scratchTables, scratchTree);
     if (!complete)
         return State::NotReadable;
-    m_newer = bytes;
+    m_seen = bytes;
+    m_seenHash = hash;
     return State::Newer;
 }
 

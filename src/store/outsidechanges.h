@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The SHA-256 of a version's bytes.
 QByteArray versionHash(const QByteArray &bytes);
@@ -38,12 +39,13 @@ public:
     // The tables come from no file: there was none at load.
     void tookNoFile();
 
-    // Looks at the file on disk now. For Newer, its bytes stay available as newerBytes(), and
-    // when fresh tables and a tree are given it is read into them.
+    // Looks at the file on disk now. A newer version is read into fresh tables and a tree when
+    // they are given.
     State check(RecordTables *fresh = nullptr, NodeTree *freshTree = nullptr);
-    const QByteArray &newerBytes() const { return m_newer; }
-    // The hash of the version the tables came from; empty when they came from no file.
-    QByteArray knownHash() const { return m_known == Known::Version ? m_hash : QByteArray(); }
+    // The bytes the last check found, for Same and Newer; none otherwise.
+    const std::optional<QByteArray> &seen() const { return m_seen; }
+    // The tables now come from the version the last check found.
+    void tookSeen();
 
     // The backup a version was kept as, so that a save tried again after a failure does not
     // keep the same version twice; empty when it was not kept.
@@ -57,7 +59,8 @@ private:
     Reader m_reader;
     Known m_known = Known::Nothing;
     QByteArray m_hash;
-    QByteArray m_newer;
+    std::optional<QByteArray> m_seen;
+    QByteArray m_seenHash;
     QByteArray m_keptHash;
     QString m_keptAs;
 };

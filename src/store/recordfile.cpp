@@ -42,6 +42,11 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
 {
+    return saveChecked(tables, std::nullopt);
+}
+
+bool RecordFile::saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state)
+{
     // Until a save succeeds, the tables hold changes the file lacks.
     m_unsaved = true;
     if (!isStorable(tables)) {
@@ -49,8 +54,10 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
         return false;
     }
     QString keptAs;
-    QByteArray seen;
-    if (!mayReplace(&keptAs, &seen) || !keepNotLoaded())
+    if (!mayReplace(state ? *state : m_outside.check(), &keptAs))
+        return false;
+    const std::optional<QByteArray> seen = m_outside.seen();
+    if (!keepNotLoaded())
         return false;
     const QByteArray bytes = serialiseRecordFile(tables, m_key);
     QString cameBetween;
@@ -65,7 +72,8 @@ bool RecordFile::SaveRecordFile(const RecordTables &tables)
     return true;
 }
 
-bool RecordFile::write(const QByteArray &bytes, const QByteArray &seen, QString *cameBetween)
+bool RecordFile::write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
+                       QString *cameBetween)
 {
     const Replaced replaced = writeFileSwapping(m_path, bytes);
     switch (replaced.result) {
@@ -82,7 +90,8 @@ bool RecordFile::write(const QByteArray &bytes, const QByteArray &seen, QString 
     return false;
 }
 
-QString RecordFile::keepIfCameBetween(const QString &oldVersion, const QByteArray &seen)
+QString RecordFile::keepIfCameBetween(const QString &oldVersion,
+                                      const std::optional<QByteArray> &seen)
 {
     if (oldVersion.isEmpty())
         return {};
@@ -91,7 +100,7 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion, const QByteArra
     const bool read = old.open(QIODevice::ReadOnly) &&
                       (bytes = old.readAll(), old.error() == QFileDevice::NoError);
     old.close();
-    if (read && !seen.isEmpty() && versionHash(bytes) == seen) {
+    if (read && seen && bytes == *seen) {
         old.remove();
         return {};
     }
@@ -103,14 +112,11 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion, const QByteArra
     return backup;
 }
 
-bool RecordFile::mayReplace(QString *keptAs, QByteArray *seen)
+bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
 {
-    switch (m_outside.check()) {
+    switch (state) {
     case OutsideChanges::State::Same:
-        *seen = m_outside.knownHash();
-        return true;
     case OutsideChanges::State::Missing:
-        seen->clear();
         return true;
     case OutsideChanges::State::NotReadable:
         // Whatever it holds could be lost: it is neither read nor replaced.
@@ -120,8 +126,7 @@ bool RecordFile::mayReplace(QString *keptAs, QByteArray *seen)
     case OutsideChanges::State::Newer:
         break;
     }
-    const QByteArray newer = m_outside.newerBytes();
-    *seen = versionHash(newer);
+    const QByteArray &newer = *m_outside.seen();
     *keptAs = m_outside.keptAs(newer);
     if (keptAs->isEmpty()) {
         *keptAs = writeBackupCopy(m_path, newer);
@@ -167,7 +172,7 @@ void RecordFile::takeNewer()
 {
     // What a partial load left out goes aside before the tables stop showing that load.
     keepNotLoaded();
-    m_outside.tookVersion(m_outside.newerBytes());
+    m_outside.tookSeen();
     m_unreadable = false;
     m_unsaved = false;
 }
@@ -175,25 +180,23 @@ void RecordFile::takeNewer()
 RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int k, const TDetail &before)
 {
     // With other changes unsaved, the tables must be saved whole.
-    if (!m_unsaved && isStorable(tables)) {
-        RecordTables theirs;
-        MemoryNodeTree theirTree;
-        if (m_outside.check(&theirs, &theirTree) == OutsideChanges::State::Newer &&
-            applyItemEdit(theirs, tables, k, before)) {
-            // The tables keep the version they came from until the caller reloads, so a save of
-            // them before that keeps this one as a backup first.
-            QString cameBetween;
-            if (!write(serialiseRecordFile(theirs, m_key), versionHash(m_outside.newerBytes()),
-                       &cameBetween)) {
-                m_unsaved = true;
-                return EditSaved::NotSaved;
-            }
-            if (!cameBetween.isEmpty())
-                m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
-            return EditSaved::SavedOntoNewer;
-        }
+    if (m_unsaved || !isStorable(tables))
+        return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;
+    RecordTables theirs;
+    MemoryNodeTree theirTree;
+    const OutsideChanges::State state = m_outside.check(&theirs, &theirTree);
+    if (state != OutsideChanges::State::Newer || !applyItemEdit(theirs, tables, k, before))
+        return saveChecked(tables, state) ? EditSaved::Saved : EditSaved::NotSaved;
+    // The tables keep the version they came from until the caller reloads, so a save of them
+    // before that keeps this one as a backup first.
+    QString cameBetween;
+    if (!write(serialiseRecordFile(theirs, m_key), m_outside.seen(), &cameBetween)) {
+        m_unsaved = true;
+        return EditSaved::NotSaved;
     }
-    return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;
+    if (!cameBetween.isEmpty())
+        m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
+    return EditSaved::SavedOntoNewer;
 }
 
 void RecordFile::keepUnsaved(const RecordTables &tables)

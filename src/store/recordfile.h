@@ -58,14 +58,16 @@ public:
 private:
     // Reads a version completely without showing anything.
     bool readsCompletely(const QByteArray &bytes, RecordTables &tables, NodeTree &tree) const;
-    // Before writing: whether the file on disk may be replaced, with *keptAs naming the backup of
-    // another writer's version when one was kept, and *seen the hash of the version found there
-    // (empty for none).
-    bool mayReplace(QString *keptAs, QByteArray *seen);
-    // Writes the file, reporting a failure. A version other than the one seen that the write
-    // replaced (another writer's, put there in between) is kept: *cameBetween names where.
-    bool write(const QByteArray &bytes, const QByteArray &seen, QString *cameBetween);
-    QString keepIfCameBetween(const QString &oldVersion, const QByteArray &seen);
+    bool saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state);
+    // Before writing, with the file on disk in that state: whether it may be replaced, with
+    // *keptAs naming the backup of another writer's version when one was kept.
+    bool mayReplace(OutsideChanges::State state, QString *keptAs);
+    // Writes the file, reporting a failure. A version other than the one seen before (none: no
+    // file) that the write replaced, another writer's put there in between, is kept:
+    // *cameBetween names where.
+    bool write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
+               QString *cameBetween);
+    QString keepIfCameBetween(const QString &oldVersion, const std::optional<QByteArray> &seen);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
 
