@@ -203,7 +203,8 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
 {
     if (!m_unsaved || !isStorable(tables))
         return;
-    if (m_outside.check() != OutsideChanges::State::NotReadable && SaveRecordFile(tables))
+    const OutsideChanges::State state = m_outside.check();
+    if (state != OutsideChanges::State::NotReadable && saveChecked(tables, state))
         return;
     const QString backup = writeBackupCopy(m_path, serialiseRecordFile(tables, m_key));
     if (backup.isEmpty()) {
