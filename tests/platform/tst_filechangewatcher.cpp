@@ -91,8 +91,8 @@ private slots:
         QSignalSpy reported(&watcher, &FileChangeWatcher::mayHaveChanged);
         QVERIFY(writeAllTo("Info.trm.1.bak", version(1)));
         QVERIFY(writeAsOutsider("user.dat", "x", OutsideWrite::ThenRename));
-        QVERIFY(writeAllTo(".syncthing.Info.trm.tmp", version(2)));
-        QVERIFY(QFile::remove(".syncthing.Info.trm.tmp"));
+        QVERIFY(writeAllTo(".Info.trm.partial", version(2)));
+        QVERIFY(QFile::remove(".Info.trm.partial"));
         QTest::qWait(Quiet);
         QCOMPARE(reported.size(), 0);
     }

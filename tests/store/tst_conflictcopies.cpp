@@ -31,7 +31,7 @@ private slots:
             << "Info.trm.3.sync-conflict-20240102-101010-ABCDEFG.bak" << false;
         QTest::newRow("the entry-password file's conflict")
             << "user.sync-conflict-20240102-101010-ABCDEFG.dat" << false;
-        QTest::newRow("a sync program's temporary file") << ".syncthing.Info.trm.tmp" << false;
+        QTest::newRow("a sync program's temporary file") << ".Info.trm.partial" << false;
         QTest::newRow("another file named after it") << "Information.trm" << false;
         QTest::newRow("the word glued to the name") << "Infoconflict.trm" << false;
         QTest::newRow("another suffix")
