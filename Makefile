@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-startup fuzz fuzz-csv install package clean format
+.PHONY: all deps build run test test-asan bench bench-startup sync-soak fuzz fuzz-csv install package\
+	clean format
 
 all: build
 
@@ -53,6 +54,14 @@ bench-startup: deps
 		make_entry_file make_capacity_file \
 		bench_handlers
 	bench/startup/run.sh $(STARTUP_BUILD)
+
+# Two data folders kept alike by a copy loop standing in for a sync tool, each changed by a driver
+# through the record-file code, for SECONDS_TO_RUN (180 by default); then no change may be lost.
+sync-soak: deps
+	cmake -S . -B $(STARTUP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
+		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target sync_soak
+	bench/sync-soak/run.sh $(STARTUP_BUILD)
 
 # Files past the tables' capacities are run once; the timed fuzzing starts from the small seeds.
 fuzz: deps

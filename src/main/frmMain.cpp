@@ -232,6 +232,7 @@ void TfrmMain::FormCreate()
         for (int i = 0; i < group->childCount(); ++i)
             updatePicture(group->child(i));
     }
+    setUpSync();
     AddTrayIcon();
 }
 
@@ -391,6 +392,8 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!Closing)
+        m_recordFile.keepUnsaved(m_tables);
     FormClose();
     event->accept();
 }

@@ -13,6 +13,9 @@
 
 class Clipboard;
 class Dialogs;
+class FileChangeWatcher;
+class MemoryNodeTree;
+class QTimer;
 class Shell;
 class Taskbar;
 class QMenu;
@@ -73,9 +76,14 @@ public:
     // Selects and reveals the node of item k.
     void SelectItemNode(int k);
 
+    // Whether a change of the record file on disk waits for the pending edit to end.
+    bool reloadWaiting() const { return m_syncWanted; }
+
 signals:
     // The main window has closed: the program ends.
     void closed();
+    // The record file on disk was looked at after it may have changed, and found so.
+    void recordFileChecked(OutsideChanges::State state);
 
 public slots:
     // Start-up and tray.
@@ -180,6 +188,16 @@ private:
     void setUpRenaming();
     bool renameItem(QTreeWidgetItem *node, const QByteArray &s);
 
+    // Another writer of the record file (frmMain_sync.cpp).
+    void setUpSync();
+    void mentionConflictCopies();
+    void syncWithDisk();
+    void resumeSync();
+    bool somethingPending() const;
+    bool panelChanged() const;
+    void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree);
+    void saveEdit(int k, const TDetail &before);
+
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;
     RecordTables m_tables;
@@ -206,4 +224,9 @@ private:
     MinimiseWatcher *m_minimiseWatcher = nullptr;
     TfrmAddItem *frmAddItem = nullptr;
     TfrmAbout *frmAbout = nullptr;
+
+    FileChangeWatcher *m_fileWatcher = nullptr;
+    // Tries again while something pending holds back a look at the record file.
+    QTimer *m_syncRetry = nullptr;
+    bool m_syncWanted = false;
 };

@@ -28,6 +28,8 @@ void TfrmMain::setEditMode(bool on)
     for (QAction *a : {ui->mnuEditItem, ui->mnuLoginPaste, ui->mnuLoginClear, ui->mnuPwPaste,
                        ui->mnuPwClear, ui->mnuURLPaste, ui->mnuURLClear})
         a->setEnabled(on);
+    if (!on)
+        resumeSync();
 }
 
 void TfrmMain::cbModifyClick()
@@ -92,6 +94,7 @@ bool TfrmMain::commit()
         }
     }
 
+    const TDetail before = item;
     item.Login = login;
     ui->lblLogin->setText(ui->edtLogin->text());
     item.Password = password;
@@ -103,7 +106,7 @@ bool TfrmMain::commit()
     ui->lblURL->setText(ui->edtURL->text());
     ui->edtHide->setText(toDisplayText(item.Password));
     item.Dscp = dscp;
-    SaveRecordFile();
+    saveEdit(*k, before);
     return true;
 }
 

@@ -12,6 +12,7 @@ QWidget *NodeEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
         makeOneLineEdit(edit);
+    m_open += editor ? 1 : 0;
     return editor;
 }
 
@@ -38,5 +39,6 @@ void NodeEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 void NodeEditDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
 {
     QStyledItemDelegate::destroyEditor(editor, index);
+    --m_open;
     emit editEnded(index);
 }

@@ -31,6 +31,9 @@ public:
                       const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
+    // Whether an editor is open.
+    bool isEditing() const { return m_open > 0; }
+
 signals:
     // The editor of index has closed, confirmed or not, whichever way it was closed.
     void editEnded(const QModelIndex &index) const;
@@ -38,4 +41,5 @@ signals:
 private:
     Handler m_handler;
     Editable m_editable;
+    mutable int m_open = 0;
 };

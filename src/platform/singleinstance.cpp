@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <sys/socket.h>
@@ -30,9 +31,19 @@ sockaddr_un addressOf(const QByteArray &name, socklen_t *length)
 }
 } // namespace
 
+QString SingleInstance::lockPath(const QString &folder)
+{
+    // Not in the folder itself: a sync tool would carry the lock to the other computer, where it
+    // would keep the program from starting, since a lock of another host is never taken as stale.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return QDir(folder).filePath(QStringLiteral("tresmora.lock"));
+    return QDir(runtime).filePath(QString::fromLatin1(socketNameFor(folder)) +
+                                  QStringLiteral(".lock"));
+}
+
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), m_socketName(socketNameFor(folder)),
-      m_lock(QDir(folder).filePath(QStringLiteral("tresmora.lock")))
+    : QObject(parent), m_socketName(socketNameFor(folder)), m_lock(lockPath(folder))
 {
     m_lock.setStaleLockTime(0); // a lock left by a crashed run is recognised by its process id
 }

@@ -6,10 +6,12 @@
 
 class QSocketNotifier;
 
-// One running program per data folder: a second one would rewrite the same files from stale
-// tables. The first holds a lock file in the folder and listens on a local socket; a later start
-// finds the lock taken and asks the first, through the socket, to show its window. Only a peer of
-// the same user is listened to.
+// One running program per data folder on this computer: a second one would rewrite the same files
+// from stale tables. (On other computers sharing the folder through a sync tool, programs run
+// side by side; the record file's own checks keep their changes.) The first holds a lock file in
+// the user's runtime folder, named after the data folder, and listens on a local socket; a later
+// start finds the lock taken and asks the first, through the socket, to show its window. Only a
+// peer of the same user is listened to.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,9 @@ class SingleInstance : public QObject
 public:
     explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
     ~SingleInstance() override;
+
+    // Where the lock for a data folder is kept.
+    static QString lockPath(const QString &folder);
 
     // True when this is the only running program for the folder; it then listens for others.
     bool claim();

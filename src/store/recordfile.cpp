@@ -1,12 +1,17 @@
 #include "store/recordfile.h"
 
+#include "store/memorytree.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 RecordFile::RecordFile(Report report, QString path, QByteArray key)
-    : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key))
+    : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key)),
+      m_outside(m_path, [this](const QByteArray &bytes, RecordTables &tables, NodeTree &tree) {
+          return readsCompletely(bytes, tables, tree);
+      })
 {
 }
 
@@ -14,6 +19,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 {
     QFile file(m_path);
     if (!file.exists()) {
+        m_outside.tookNoFile();
         m_report(RecordText::NotExist);
         return;
     }
@@ -35,6 +41,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
         m_unreadable = true;
         return;
     }
+    m_outside.tookVersion(data);
     // A backup keeps the file as it was on disk, protected or not. An empty file is refused as
     // damaged, but it held no records: nothing to keep aside.
     if (!parseRecordFile(*plain, m_key, tables, tree, m_report) && !data.isEmpty())
@@ -43,29 +50,43 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
 {
-    if (m_unreadable) {
-        m_report(RecordText::NotSavedUnreadable);
-        return false;
-    }
+    return saveChecked(tables, std::nullopt);
+}
+
+bool RecordFile::saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state)
+{
+    // Until a save succeeds, the tables hold changes the file lacks.
+    m_unsaved = true;
     if (!isStorable(tables)) {
         m_report(RecordText::UnstorableLine);
         return false;
     }
-    if (m_notLoaded) {
-        const QString backup = writeBackupCopy(m_path, *m_notLoaded);
-        if (backup.isEmpty()) {
-            // Saving now would lose what the load left out, with no copy of it anywhere.
-            m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
-                                    "be loaded could not be written beside it."));
-            return false;
-        }
-        m_notLoaded.reset();
-        m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
-                                             "are left out of it from now on."),
-                              backup));
+    QString keptAs;
+    if (!mayReplace(state ? *state : m_outside.check(), &keptAs))
+        return false;
+    const std::optional<QByteArray> seen = m_outside.seen();
+    if (!keepNotLoaded())
+        return false;
+    const QByteArray bytes = storedBytes(serialiseRecordFile(tables, m_key));
+    QString cameBetween;
+    if (!write(bytes, seen, &cameBetween))
+        return false;
+    m_outside.tookVersion(bytes);
+    m_unsaved = false;
+    for (const QString &backup : {keptAs, cameBetween}) {
+        if (!backup.isEmpty())
+            m_report(backupNotice(RecordText::ChangedElsewhere, backup));
     }
-    switch (writeFileAtomically(m_path, storedBytes(serialiseRecordFile(tables, m_key)))) {
+    return true;
+}
+
+bool RecordFile::write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
+                       QString *cameBetween)
+{
+    const Replaced replaced = writeFileSwapping(m_path, bytes);
+    switch (replaced.result) {
     case WriteResult::Written:
+        *cameBetween = keepIfCameBetween(replaced.oldVersion, seen);
         return true;
     case WriteResult::OpenFailed:
         m_report(RecordText::OpenError);
@@ -82,19 +103,147 @@ QByteArray RecordFile::storedBytes(const QByteArray &plain) const
     return m_protection ? sealProtectedFile(plain, *m_protection) : plain;
 }
 
-std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored) const
+std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored, bool quiet) const
 {
     if (!isProtectedFile(stored))
         return stored;
     const HeaderCheck header = checkProtectedHeader(stored);
     if (header.status != HeaderCheck::Sound) {
-        m_report(QStringLiteral("Cannot open Info File: %1.").arg(header.problem()));
+        if (!quiet)
+            m_report(QStringLiteral("Cannot open Info File: %1.").arg(header.problem()));
         return std::nullopt;
     }
     std::optional<QByteArray> plain;
     if (m_protection)
         plain = openProtectedFile(stored, *m_protection);
-    if (!plain)
+    if (!plain && !quiet)
         m_report(RecordText::NotOpenedProtected);
     return plain;
+}
+
+QString RecordFile::keepIfCameBetween(const QString &oldVersion,
+                                      const std::optional<QByteArray> &seen)
+{
+    if (oldVersion.isEmpty())
+        return {};
+    QFile old(oldVersion);
+    QByteArray bytes;
+    const bool read =
+        openRegularFile(old) && (bytes = old.readAll(), old.error() == QFileDevice::NoError);
+    old.close();
+    if (read && seen && bytes == *seen) {
+        old.remove();
+        return {};
+    }
+    // Another writer's version, put there after the look before writing: kept, never dropped.
+    const QString backup = read ? writeBackupCopy(m_path, bytes) : QString();
+    if (backup.isEmpty())
+        return QFileInfo(oldVersion).fileName();
+    old.remove();
+    return backup;
+}
+
+bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
+{
+    switch (state) {
+    case OutsideChanges::State::Same:
+    case OutsideChanges::State::Missing:
+        return true;
+    case OutsideChanges::State::NotReadable:
+        // Whatever it holds could be lost: it is neither read nor replaced.
+        m_report(m_unreadable ? RecordText::NotSavedUnreadable
+                              : RecordText::NotSavedChangedUnreadable);
+        return false;
+    case OutsideChanges::State::Newer:
+        break;
+    }
+    const QByteArray &newer = *m_outside.seen();
+    *keptAs = m_outside.keptAs(newer);
+    if (keptAs->isEmpty()) {
+        *keptAs = writeBackupCopy(m_path, newer);
+        if (keptAs->isEmpty()) {
+            m_report(RecordText::NotSavedNoBackup);
+            return false;
+        }
+        m_outside.kept(newer, *keptAs);
+    }
+    return true;
+}
+
+bool RecordFile::keepNotLoaded()
+{
+    if (!m_notLoaded)
+        return true;
+    const QString backup = writeBackupCopy(m_path, *m_notLoaded);
+    if (backup.isEmpty()) {
+        // Saving now would lose what the load left out, with no copy of it anywhere.
+        m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
+                                "be loaded could not be written beside it."));
+        return false;
+    }
+    m_notLoaded.reset();
+    m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
+                                         "are left out of it from now on."),
+                          backup));
+    return true;
+}
+
+bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
+                                 NodeTree &tree) const
+{
+    // A protected version that the key held does not open cannot be read either.
+    const std::optional<QByteArray> plain = plainBytes(bytes, true);
+    return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});
+}
+
+OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &freshTree)
+{
+    return m_outside.check(&fresh, &freshTree);
+}
+
+void RecordFile::takeNewer()
+{
+    // What a partial load left out goes aside before the tables stop showing that load.
+    keepNotLoaded();
+    m_outside.tookSeen();
+    m_unreadable = false;
+    m_unsaved = false;
+}
+
+RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int k, const TDetail &before)
+{
+    // With other changes unsaved, the tables must be saved whole.
+    if (m_unsaved || !isStorable(tables))
+        return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;
+    RecordTables theirs;
+    MemoryNodeTree theirTree;
+    const OutsideChanges::State state = m_outside.check(&theirs, &theirTree);
+    if (state != OutsideChanges::State::Newer || !applyItemEdit(theirs, tables, k, before))
+        return saveChecked(tables, state) ? EditSaved::Saved : EditSaved::NotSaved;
+    // The tables keep the version they came from until the caller reloads, so a save of them
+    // before that keeps this one as a backup first.
+    QString cameBetween;
+    if (!write(storedBytes(serialiseRecordFile(theirs, m_key)), m_outside.seen(), &cameBetween)) {
+        m_unsaved = true;
+        return EditSaved::NotSaved;
+    }
+    if (!cameBetween.isEmpty())
+        m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
+    return EditSaved::SavedOntoNewer;
+}
+
+void RecordFile::keepUnsaved(const RecordTables &tables)
+{
+    if (!m_unsaved || !isStorable(tables))
+        return;
+    const OutsideChanges::State state = m_outside.check();
+    if (state != OutsideChanges::State::NotReadable && saveChecked(tables, state))
+        return;
+    const QString backup = writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
+    if (backup.isEmpty()) {
+        m_report(RecordText::UnsavedLost);
+        return;
+    }
+    m_unsaved = false;
+    m_report(RecordText::UnsavedKept.arg(backup));
 }

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -23,6 +27,31 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
     }
     // commit() flushes, syncs to disk and renames over the old file.
     return file.commit() ? WriteResult::Written : WriteResult::WriteFailed;
+}
+
+Replaced writeFileSwapping(const QString &path, const QByteArray &data)
+{
+    // A temporary file is created owner-only.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return {WriteResult::OpenFailed, {}};
+    if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0)
+        return {WriteResult::WriteFailed, {}};
+    const QString temporary = file.fileName();
+    file.close();
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        file.setAutoRemove(false);
+        return {WriteResult::Written, temporary};
+    }
+    // No file to swap with, or a file system that cannot swap: a plain rename.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return {WriteResult::WriteFailed, {}};
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return {WriteResult::WriteFailed, {}};
+    file.setAutoRemove(false);
+    return {WriteResult::Written, {}};
 }
 
 QString writeBackupCopy(const QString &path, const QByteArray &data)

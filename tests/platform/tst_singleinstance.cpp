@@ -77,7 +77,7 @@ private slots:
     {
         TestDir dir;
         // A lock file whose process no longer exists, as a crash leaves it.
-        QVERIFY(writeAllTo(dir.file("tresmora.lock"), "2147483646\ntresmora\n\n"));
+        QVERIFY(writeAllTo(SingleInstance::lockPath(dir.path()), "2147483646\ntresmora\n\n"));
         SingleInstance next(dir.path());
         QVERIFY(next.claim());
         QSignalSpy shown(&next, &SingleInstance::showRequested);
@@ -85,6 +85,21 @@ private slots:
         QVERIFY(!later.claim());
         QVERIFY(later.wakeRunning());
         QTRY_COMPARE(shown.size(), 1);
+    }
+
+    // The folder may be synced to another computer: a lock there, of a program running on that
+    // computer, must not keep this one from starting, nor may this one leave one there.
+    void folderSharedWithAnotherComputer()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo(dir.file("tresmora.lock"), "1\ntresmora\nanother-computer\n"));
+        SingleInstance here(dir.path());
+        QVERIFY(here.claim());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"tresmora.lock"});
+        QVERIFY(QFile::remove(dir.file("tresmora.lock")));
+        SingleInstance other(dir.path());
+        QVERIFY(!other.claim());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
     void nothingRunningCannotBeWoken()

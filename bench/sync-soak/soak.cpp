@@ -1,0 +1,380 @@
+// The synced-folder soak: two "computers" (two data folders) kept alike by a copy loop standing in
+// for a sync tool, each changed by a driver that saves and reloads through the program's own
+// record-file code, and a check that no change made on either side was lost.
+//
+//   sync_soak seed DIR                    the record file both start from
+//   sync_soak drive SIDE SECONDS SEED MIN_MS MAX_MS
+//                                         in a data folder: a random change after a random pause,
+//                                         each logged to changes-SIDE
+//   sync_soak copy SECONDS SEED MIN_MS MAX_MS DIR_A DIR_B
+//                                         keeps Info.trm alike in both folders, looking after a
+//                                         random pause
+//   sync_soak check DIR_A DIR_B           every logged change is in the file or a kept copy
+#include "platform/filechangewatcher.h"
+#include "store/conflictcopies.h"
+#include "store/memorytree.h"
+#include "store/outsidechanges.h"
+#include "store/recordfile.h"
+#include "store/recordformat.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace
+{
+
+const QString InfoFile = QStringLiteral("Info.trm");
+
+QByteArray readAll(const QString &path, bool *ok = nullptr)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray data = opened ? file.readAll() : QByteArray();
+    if (ok)
+        *ok = opened && file.error() == QFileDevice::NoError;
+    return data;
+}
+
+// --- drive: one computer's user, through the program's own save and reload ---
+
+class Driver : public QObject
+{
+public:
+    Driver(QString side, int seconds, quint32 seed, int minPause, int maxPause)
+        : m_side(std::move(side)), m_random(seed), m_minPause(minPause), m_maxPause(maxPause),
+          m_file([this](const QString &text) { message(text); }),
+          m_log(QStringLiteral("changes-") + m_side)
+    {
+        m_log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        m_file.LoadRecordFile(m_tables, m_tree);
+        m_watcher = new FileChangeWatcher(InfoFile, this);
+        // The window's reload: when nothing is pending, which for this user is always.
+        connect(m_watcher, &FileChangeWatcher::mayHaveChanged, this, &Driver::changedOnDisk);
+        m_change.setSingleShot(true);
+        connect(&m_change, &QTimer::timeout, this, &Driver::changeSomething);
+        scheduleChange();
+        QTimer::singleShot(seconds * 1000, this, &Driver::finish);
+    }
+
+private:
+    void message(const QString &text)
+    {
+        if (text.startsWith(RecordText::ChangedElsewhere))
+            ++m_keptTheirs;
+        else if (text == RecordText::NotSavedChangedUnreadable)
+            ++m_heldBack;
+        else
+            ++m_otherMessages;
+        log("message " + text.toUtf8());
+    }
+
+    void log(const QByteArray &line)
+    {
+        m_log.write(line + '\n');
+        m_log.flush();
+    }
+
+    void scheduleChange() { m_change.start(int(m_random.bounded(m_minPause, m_maxPause + 1))); }
+
+    void changedOnDisk()
+    {
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        const auto state = m_file.readNewer(fresh, freshTree);
+        if (state == OutsideChanges::State::NotReadable)
+            ++m_notReadable;
+        if (state != OutsideChanges::State::Newer)
+            return;
+        if (m_file.hasUnsavedChanges()) {
+            m_file.SaveRecordFile(m_tables);
+            return;
+        }
+        m_tables = std::move(fresh);
+        m_tree = std::move(freshTree);
+        m_file.takeNewer();
+        ++m_reloads;
+    }
+
+    void changeSomething()
+    {
+        const QByteArray token = m_side.toUtf8() + QByteArray::number(++m_made);
+        int groupItems = 0;
+        const int g = int(m_random.bounded(1, m_tables.GroupCount + 1));
+        for (int k = 1; k <= m_tables.ItemCount; ++k)
+            groupItems += m_tables.Items[k].Group == m_tables.Groups[g] ? 1 : 0;
+        const bool add = m_tables.ItemCount == 0 ||
+                         (m_random.bounded(100) < 30 && m_tables.ItemCount < MaxItems &&
+                          groupItems < MaxItemsPerGroup);
+        bool saved = false;
+        if (add) {
+            TDetail &item = m_tables.Items[++m_tables.ItemCount];
+            item = TDetail{token, "login", "password", {}, m_tables.Groups[g], {}, -1};
+            saved = m_file.SaveRecordFile(m_tables);
+            log("add " + token + (saved ? " saved" : " unsaved"));
+        } else {
+            // An edit in the panel: one more description line, committed.
+            const int k = int(m_random.bounded(1, m_tables.ItemCount + 1));
+            const TDetail before = m_tables.Items[k];
+            m_tables.Items[k].Dscp << token;
+            const auto result = m_file.saveEdit(m_tables, k, before);
+            saved = result != RecordFile::EditSaved::NotSaved;
+            m_mergedEdits += result == RecordFile::EditSaved::SavedOntoNewer ? 1 : 0;
+            log("edit " + token + (saved ? " saved" : " unsaved"));
+        }
+        m_unsavedChanges += saved ? 0 : 1;
+        scheduleChange();
+    }
+
+    void finish()
+    {
+        m_change.stop();
+        // As on closing the window.
+        m_file.keepUnsaved(m_tables);
+        log(QStringLiteral("summary made=%1 reloads=%2 merged_edits=%3 kept_theirs=%4 "
+                           "held_back=%5 not_readable=%6 unsaved_saves=%7 other_messages=%8")
+                .arg(m_made)
+                .arg(m_reloads)
+                .arg(m_mergedEdits)
+                .arg(m_keptTheirs)
+                .arg(m_heldBack)
+                .arg(m_notReadable)
+                .arg(m_unsavedChanges)
+                .arg(m_otherMessages)
+                .toUtf8());
+        QCoreApplication::quit();
+    }
+
+    QString m_side;
+    QRandomGenerator m_random;
+    int m_minPause;
+    int m_maxPause;
+    RecordFile m_file;
+    QFile m_log;
+    RecordTables m_tables;
+    MemoryNodeTree m_tree;
+    FileChangeWatcher *m_watcher = nullptr;
+    QTimer m_change;
+    int m_made = 0;
+    int m_reloads = 0;
+    int m_mergedEdits = 0;
+    int m_keptTheirs = 0;
+    int m_heldBack = 0;
+    int m_notReadable = 0;
+    int m_unsavedChanges = 0;
+    int m_otherMessages = 0;
+};
+
+// --- copy: the sync tool ---
+
+// Puts data at path through a new file renamed over it. The old file is swapped out rather than
+// dropped (RENAME_EXCHANGE), so that a version written there since the tool last looked is kept
+// as a conflict copy, as sync tools do, instead of being lost by the tool itself. Returns the
+// swapped-out version's bytes.
+QByteArray replaceKeepingOld(const QString &path, const QByteArray &data, bool *exchanged)
+{
+    const QString temporary = path + QStringLiteral(".soak-tmp");
+    {
+        QFile file(temporary);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(data);
+        file.flush();
+        ::fsync(file.handle());
+    }
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    *exchanged =
+        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0;
+    if (!*exchanged) {
+        std::rename(from.constData(), to.constData());
+        return {};
+    }
+    const QByteArray old = readAll(temporary);
+    QFile::remove(temporary);
+    return old;
+}
+
+QByteArray hashOf(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
+int copy(int seconds, quint32 seed, int minPause, int maxPause, const QString &a, const QString &b)
+{
+    QRandomGenerator random(seed);
+    const QString fileA = QDir(a).filePath(InfoFile);
+    const QString fileB = QDir(b).filePath(InfoFile);
+    QByteArray last = hashOf(readAll(fileA));
+    int copies = 0, conflicts = 0, races = 0, plainRenames = 0;
+    const auto conflictCopy = [&](const QString &folder, const QByteArray &data) {
+        const QString name = QStringLiteral("Info.sync-conflict-%1-%2-SOAK.trm")
+                                 .arg(QDateTime::currentDateTime().toString("yyyyMMdd-hhmmsszzz"))
+                                 .arg(++conflicts);
+        QFile file(QDir(folder).filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(data);
+    };
+    // Copies from one side to the other when only that side changed since the last copy.
+    const auto carry = [&](const QString &fromFile, const QByteArray &data, const QString &toFile,
+                           const QString &toFolder) {
+        bool exchanged = false;
+        const QByteArray old = replaceKeepingOld(toFile, data, &exchanged);
+        plainRenames += exchanged ? 0 : 1;
+        if (exchanged && hashOf(old) != last) {
+            // Written there between the look and the copy.
+            ++races;
+            conflictCopy(toFolder, old);
+        }
+        Q_UNUSED(fromFile);
+        last = hashOf(data);
+        ++copies;
+    };
+    QElapsedTimer running;
+    running.start();
+    // A little longer than the drivers, so that their last saves are carried across.
+    while (running.elapsed() < (seconds + 3) * 1000LL) {
+        QThread::msleep(random.bounded(minPause, maxPause + 1));
+        bool okA = false, okB = false;
+        const QByteArray dataA = readAll(fileA, &okA);
+        const QByteArray dataB = readAll(fileB, &okB);
+        if (!okA || !okB)
+            continue;
+        const bool changedA = hashOf(dataA) != last;
+        const bool changedB = hashOf(dataB) != last;
+        if (changedA && changedB) {
+            if (dataA == dataB) {
+                last = hashOf(dataA);
+                continue;
+            }
+            // Both changed: like a sync tool, the later one wins and the other is kept.
+            const bool aIsNewer =
+                QFileInfo(fileA).lastModified() >= QFileInfo(fileB).lastModified();
+            conflictCopy(aIsNewer ? b : a, aIsNewer ? dataB : dataA);
+            last = hashOf(aIsNewer ? dataB : dataA); // the loser is now accounted for
+            if (aIsNewer)
+                carry(fileA, dataA, fileB, b);
+            else
+                carry(fileB, dataB, fileA, a);
+        } else if (changedA) {
+            carry(fileA, dataA, fileB, b);
+        } else if (changedB) {
+            carry(fileB, dataB, fileA, a);
+        }
+    }
+    std::printf("copies=%d conflicts=%d copy_races=%d plain_renames=%d\n", copies, conflicts, races,
+                plainRenames);
+    return 0;
+}
+
+// --- check: every change logged is in the final file or in a kept copy ---
+
+QSet<QByteArray> linesOf(const QString &path)
+{
+    QSet<QByteArray> lines;
+    const QByteArray data = readAll(path);
+    for (const QByteArray &stored : data.split('\n')) {
+        if (!stored.isEmpty())
+            lines.insert(UnscrambleLine(LineKey(), stored.chopped(stored.endsWith('\r') ? 1 : 0)));
+    }
+    return lines;
+}
+
+int check(const QString &a, const QString &b)
+{
+    const QSet<QByteArray> final = linesOf(QDir(a).filePath(InfoFile));
+    const bool alike = readAll(QDir(a).filePath(InfoFile)) == readAll(QDir(b).filePath(InfoFile));
+    QSet<QByteArray> backups;
+    QSet<QByteArray> conflicts;
+    int backupFiles = 0, conflictFiles = 0;
+    for (const QString &folder : {a, b}) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("Info.trm.*.bak")}, QDir::Files)) {
+            backups.unite(linesOf(dir.filePath(name)));
+            ++backupFiles;
+        }
+        for (const QString &name : conflictCopies(dir.entryList(QDir::Files))) {
+            conflicts.unite(linesOf(dir.filePath(name)));
+            ++conflictFiles;
+        }
+    }
+    const auto present = [](const QSet<QByteArray> &lines, const QByteArray &kind,
+                            const QByteArray &token) {
+        return lines.contains(kind == "add" ? "<Title=" + token + ">" : token);
+    };
+    std::map<QString, int> count;
+    for (const QString &folder : {a, b}) {
+        QFile log(QDir(folder).filePath(QStringLiteral("changes-") + QDir(folder).dirName()));
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "check: no change log in %s\n", qPrintable(folder));
+            return 2;
+        }
+        while (!log.atEnd()) {
+            const QByteArray line = log.readLine().trimmed();
+            if (line.startsWith("summary ")) {
+                std::printf("%s %s\n", qPrintable(QDir(folder).dirName()), line.constData());
+                continue;
+            }
+            const QByteArrayList parts = line.split(' ');
+            if (parts.size() < 3 || (parts[0] != "add" && parts[0] != "edit"))
+                continue;
+            ++count["changes"];
+            if (present(final, parts[0], parts[1])) {
+                ++count["in_final_file"];
+            } else if (present(backups, parts[0], parts[1])) {
+                ++count["only_in_backups"];
+            } else if (present(conflicts, parts[0], parts[1])) {
+                ++count["only_in_conflict_copies"];
+            } else {
+                ++count["lost"];
+                std::printf("lost: %s %s\n", parts[0].constData(), parts[1].constData());
+            }
+        }
+    }
+    std::printf("changes=%d in_final_file=%d only_in_backups=%d only_in_conflict_copies=%d "
+                "lost=%d backup_files=%d conflict_copies=%d folders_alike=%s\n",
+                count["changes"], count["in_final_file"], count["only_in_backups"],
+                count["only_in_conflict_copies"], count["lost"], backupFiles, conflictFiles,
+                alike ? "yes" : "no");
+    return count["lost"] == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 7 && args[1] == "drive") {
+        Driver driver(args[2], args[3].toInt(), args[4].toUInt(), args[5].toInt(), args[6].toInt());
+        return app.exec();
+    }
+    if (args.size() == 8 && args[1] == "copy")
+        return copy(args[2].toInt(), args[3].toUInt(), args[4].toInt(), args[5].toInt(), args[6],
+                    args[7]);
+    if (args.size() == 3 && args[1] == "seed") {
+        RecordTables tables;
+        for (const char *group : {"Web Mail", "eShop", "Forum", "Work", "Home"})
+            tables.Groups[++tables.GroupCount] = group;
+        QDir::setCurrent(args[2]);
+        return RecordFile([](const QString &) {}).SaveRecordFile(tables) ? 0 : 1;
+    }
+    if (args.size() == 4 && args[1] == "check")
+        return check(args[2], args[3]);
+    std::fprintf(stderr, "usage: sync_soak seed DIR | drive SIDE SECONDS SEED MIN_MS MAX_MS | copy "
+                         "SECONDS SEED MIN_MS MAX_MS DIR_A DIR_B"
+                         " | check DIR_A DIR_B\n");
+    return 2;
+}

@@ -1,0 +1,182 @@
+// Another writer of the record file, a sync tool bringing another computer's version: it is shown
+// as soon as nothing is pending, and conflict copies beside it are mentioned at start-up.
+#include "main/frmMain.h"
+
+#include "AddItem/frmAddItem.h"
+#include "main/nodeeditdelegate.h"
+#include "platform/dialogs.h"
+#include "platform/filechangewatcher.h"
+#include "platform/memolines.h"
+#include "platform/text.h"
+#include "store/conflictcopies.h"
+#include "store/memorytree.h"
+#include "ui_frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+namespace MainText
+{
+const QString ConflictCopies = QStringLiteral(
+    "A file-sync program has left copies of Info File beside it, made when it was changed on two "
+    "computers at once:\n\n%1\n\nTresmora goes on with \"%2\" and does not read the copies. The "
+    "Manual says how to look into them.");
+} // namespace MainText
+
+void TfrmMain::setUpSync()
+{
+    mentionConflictCopies();
+    m_fileWatcher = new FileChangeWatcher(m_recordFile.path(), this);
+    connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
+    m_syncRetry = new QTimer(this);
+    m_syncRetry->setSingleShot(true);
+    m_syncRetry->setInterval(250);
+    connect(m_syncRetry, &QTimer::timeout, this, &TfrmMain::syncWithDisk);
+    // An in-place edit ending, confirmed or not, may be what held a reload back.
+    connect(static_cast<NodeEditDelegate *>(ui->treCntn->itemDelegate()),
+            &NodeEditDelegate::editEnded, this, [this] { resumeSync(); });
+}
+
+void TfrmMain::mentionConflictCopies()
+{
+    const QFileInfo file(m_recordFile.path());
+    const QStringList copies =
+        conflictCopies(file.absoluteDir().entryList(QDir::Files | QDir::Hidden), file.fileName());
+    if (copies.isEmpty())
+        return;
+    QStringList quoted;
+    for (const QString &name : copies)
+        quoted << u'"' + name + u'"';
+    m_platform.dialogs.showMessage(
+        MainText::ConflictCopies.arg(quoted.join(u'\n'), file.fileName()));
+}
+
+// The panel's fields differ from the item as stored.
+bool TfrmMain::panelChanged() const
+{
+    if (ui->edtLogin->text() != ui->lblLogin->text() || ui->edtPw->text() != ui->lblPw->text() ||
+        ui->edtURL->text() != ui->lblURL->text())
+        return true;
+    const auto k = selectedItem();
+    return k && ui->memoDscp->document()->isModified() &&
+           memoLines(*ui->memoDscp) != m_tables.Items[*k].Dscp;
+}
+
+bool TfrmMain::somethingPending() const
+{
+    // A box or a dialog open: the handler that opened it still holds nodes of the tree.
+    if (QApplication::activeModalWidget() || (frmAddItem && frmAddItem->isVisible()))
+        return true;
+    if (m_pendingNewGroup ||
+        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing())
+        return true;
+    return ui->cbModify->isChecked() && panelChanged();
+}
+
+void TfrmMain::resumeSync()
+{
+    // Queued: the handler that ended the pending edit finishes first.
+    if (m_syncWanted)
+        QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
+}
+
+void TfrmMain::syncWithDisk()
+{
+    if (!m_fileWatcher)
+        return;
+    if (somethingPending()) {
+        m_syncWanted = true;
+        m_syncRetry->start();
+        return;
+    }
+    m_syncWanted = false;
+    RecordTables fresh;
+    MemoryNodeTree freshTree;
+    const OutsideChanges::State state = m_recordFile.readNewer(fresh, freshTree);
+    if (state == OutsideChanges::State::Newer) {
+        // Changes that could not be saved are never dropped for the other version: they are
+        // saved now, with that version kept as a backup.
+        if (m_recordFile.hasUnsavedChanges())
+            SaveRecordFile();
+        else
+            showNewer(fresh, freshTree);
+    }
+    // A version that cannot be read yet (half-synced) is left alone until its next change.
+    if (state != OutsideChanges::State::Same)
+        emit recordFileChecked(state);
+}
+
+void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
+{
+    // Where the user was: the selected node by its group's name and its title, the open groups.
+    QByteArray groupName;
+    QByteArray title;
+    int occurrence = -1; // among the group's items of that title; -1 for a group node
+    if (QTreeWidgetItem *selected = selectedNode()) {
+        QTreeWidgetItem *group = selected->parent() ? selected->parent() : selected;
+        groupName = toBytes(group->text(0));
+        if (selected->parent()) {
+            title = toBytes(selected->text(0));
+            occurrence = 0;
+            for (int i = 0; i < group->indexOfChild(selected); ++i)
+                occurrence += group->child(i)->text(0) == selected->text(0) ? 1 : 0;
+        }
+    }
+    QSet<QByteArray> expanded;
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        if (ui->treCntn->topLevelItem(g)->isExpanded())
+            expanded.insert(toBytes(ui->treCntn->topLevelItem(g)->text(0)));
+    }
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int scrolled = ui->treCntn->verticalScrollBar()->value();
+
+    // Nothing of the panel is committed on the way: a reload saves nothing.
+    m_dropPendingEdit = true;
+    ui->treCntn->setCurrentItem(nullptr);
+    ui->treCntn->clear();
+    fresh.HeldNodeText = m_tables.HeldNodeText;
+    m_tables = std::move(fresh);
+    m_recordFile.takeNewer();
+
+    QTreeWidgetItem *target = nullptr;
+    for (int g = 0; g < freshTree.rootCount(); ++g) {
+        const NodeTree::Node root = freshTree.root(g);
+        auto *group = TreeWidgetNodeTree::item(m_tree.addRoot(freshTree.text(root)));
+        const bool isSelectedGroup = !target && freshTree.text(root) == groupName;
+        if (isSelectedGroup)
+            target = group;
+        for (int i = 0; i < freshTree.childCount(root); ++i) {
+            const QByteArray text = freshTree.text(freshTree.child(root, i));
+            auto *item = TreeWidgetNodeTree::item(m_tree.addChild(group, text));
+            updatePicture(item);
+            if (isSelectedGroup && text == title && occurrence-- == 0)
+                target = item;
+        }
+        group->setExpanded(expanded.contains(freshTree.text(root)));
+        updatePicture(group);
+    }
+    clearSearch();
+    // The item where it still exists, else its group where that does.
+    if (target)
+        revealAndSelect(target);
+    m_dropPendingEdit = false;
+
+    ui->treCntn->verticalScrollBar()->setValue(scrolled);
+    if (focus && focus != ui->treCntn)
+        focus->setFocus();
+}
+
+void TfrmMain::saveEdit(int k, const TDetail &before)
+{
+    if (m_recordFile.saveEdit(m_tables, k, before) != RecordFile::EditSaved::SavedOntoNewer)
+        return;
+    // The file holds another writer's version with this edit in it: it is shown once the
+    // selection change or the click that committed the edit is over.
+    m_syncWanted = true;
+    resumeSync();
+}

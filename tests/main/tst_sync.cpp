@@ -1,0 +1,508 @@
+#include "mainwindow.h"
+#include "outsidewriter.h"
+#include "support/modalanswer.h"
+#include "support/userinput.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+// Two writers of one data folder: the window and another program (a sync tool bringing another
+// computer's version). Changes from elsewhere are shown when nothing is pending, never
+// overwritten unseen, and a version that cannot be read yet is left alone.
+
+Q_DECLARE_METATYPE(OutsideWrite)
+Q_DECLARE_METATYPE(OutsideChanges::State)
+
+namespace
+{
+const QString InfoFile = QStringLiteral("Info.trm");
+const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
+const QString DeleteItem = QStringLiteral("Delete this item?");
+
+// two-groups.txt as another computer changed it: "New mail" before the others of "Mail", the
+// password of "Books" changed, a group "Games" added.
+QByteArray elsewhere()
+{
+    return scrambledFixture("two-groups-elsewhere.txt");
+}
+
+QTreeWidgetItem *selected(const MainWindow &m)
+{
+    return m.tree().currentItem();
+}
+
+// The tree's captions, a group's followed by its items' indented.
+QStringList shown(const MainWindow &m)
+{
+    QStringList captions;
+    for (int g = 0; g < m.tree().topLevelItemCount(); ++g) {
+        captions << m.group(g)->text(0);
+        for (int i = 0; i < m.group(g)->childCount(); ++i)
+            captions << QStringLiteral("  ") + m.item(g, i)->text(0);
+    }
+    return captions;
+}
+
+const QStringList ShownElsewhere{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                                 "Shops", "  Books",    "Games"};
+const QStringList ShownHere{"Mail", "  Home mail", "  Work mail", "Shops", "  Books"};
+
+// The field of the item of that title in the file on disk, by its tag ("<Login=").
+QByteArray onDisk(const QByteArray &title, const QByteArray &tag)
+{
+    const QByteArrayList lines = unscrambledLines(readAllOf(InfoFile));
+    const qsizetype at = lines.indexOf("<Title=" + title + ">");
+    if (at < 0)
+        return {};
+    for (qsizetype i = at + 1; i < lines.size() && i < at + 5; ++i) {
+        if (lines[i].startsWith(tag))
+            return lines[i].mid(tag.size(), lines[i].size() - tag.size() - 1);
+    }
+    return {};
+}
+
+QStringList backups()
+{
+    return QDir().entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+void search(const MainWindow &m, const QString &keyword)
+{
+    m.ui().cbSchTitle->setChecked(true);
+    m.ui().edtKeyword->setText(keyword);
+    click(m.ui().btnSearch);
+}
+
+// Keys the panel's login name into an item in edit mode.
+void typeLogin(const MainWindow &m, QTreeWidgetItem *item, const QString &login)
+{
+    m.select(item);
+    click(m.ui().cbModify);
+    retype(m.ui().edtLogin, login);
+}
+
+// The one message of a save that kept another writer's version, here the second backup.
+void expectSecondBackupNamed(MainWindow &m)
+{
+    m.platform.dialogs.expectMessage(
+        backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.2.bak")));
+}
+
+using Action = std::function<void(MainWindow &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- idle: shown at once ---
+
+    void rewriteWhileIdleIsShown_data()
+    {
+        QTest::addColumn<OutsideWrite>("how");
+        QTest::newRow("new file renamed over it") << OutsideWrite::ThenRename;
+        QTest::newRow("rewritten in place") << OutsideWrite::InPlace;
+    }
+    void rewriteWhileIdleIsShown()
+    {
+        QFETCH(OutsideWrite, how);
+        MainWindow m;
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        m.select(m.item(0, 0));
+        search(m, "mail");
+        QCOMPARE(m.window->hitCount(), 2);
+
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), how));
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(checked[0][0].value<OutsideChanges::State>(), OutsideChanges::State::Newer);
+
+        QCOMPARE(m.tables().ItemCount, 4);
+        QCOMPARE(m.tables().GroupCount, 3);
+        QCOMPARE(m.tables().Items[4].Password, "changed elsewhere");
+        QCOMPARE(m.tables().Items[4].NodeKey, 100);
+        // The selected item is kept by its title, at its new place.
+        QCOMPARE(selected(m), m.item(0, 1));
+        QCOMPARE(m.ui().lblLogin->text(), "me@home");
+        // The search's hits named items of the old tables.
+        QCOMPARE(m.window->hitCount(), 0);
+        QCOMPARE(m.window->hitCursor(), -1);
+        QVERIFY(m.ui().lblResult->text().isEmpty());
+        QVERIFY(!m.ui().btnNext->isEnabled());
+        // Nothing is saved.
+        QCOMPARE(readAllOf(InfoFile), elsewhere());
+        QCOMPARE(backups(), QStringList());
+
+        // And the next outside change is seen too.
+        QVERIFY(writeAsOutsider(InfoFile, scrambledFixture("two-groups.txt"), how));
+        QTRY_COMPARE(shown(m), ShownHere);
+        QCOMPARE(selected(m), m.item(0, 0));
+    }
+
+    void selectionAfterAReload_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("item"); // -1: the group node
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::addColumn<QString>("expected"); // the caption selected after, empty for none
+        const QByteArray head = "Tresmora Info File\n100\n";
+        const QByteArray books = "<Title=Books>\n<Login=reader>\n<Password=pages>\n<URL=>\n"
+                                 "<Dscp>\n</Dscp>\n";
+        const QByteArray work = "<Title=Work mail>\n<Login=me@work>\n<Password=pw>\n<URL=>\n"
+                                "<Dscp>\n</Dscp>\n";
+        QTest::newRow("item moved within its group")
+            << 0 << 1 << fixture("two-groups-elsewhere.txt") << "Work mail";
+        QTest::newRow("item gone: its group")
+            << 0 << 1 << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + books + "</Group>\n"
+            << "Mail";
+        QTest::newRow("item now in another group: its group")
+            << 0 << 1 << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + work + "</Group>\n"
+            << "Mail";
+        QTest::newRow("group gone: nothing")
+            << 0 << 0 << head + "<Group=Shops>\n" + books + "</Group>\n"
+            << "";
+        QTest::newRow("group kept") << 1 << -1 << fixture("two-groups-elsewhere.txt") << "Shops";
+    }
+    void selectionAfterAReload()
+    {
+        QFETCH(int, group);
+        QFETCH(int, item);
+        QFETCH(QByteArray, theirs);
+        QFETCH(QString, expected);
+        MainWindow m;
+        m.select(item < 0 ? m.group(group) : m.item(group, item));
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        QVERIFY(writeAsOutsider(InfoFile, scrambledLines(theirs), OutsideWrite::ThenRename));
+        QTRY_COMPARE(checked.size(), 1);
+        if (expected.isEmpty()) {
+            QCOMPARE(selected(m), nullptr);
+            QVERIFY(m.ui().lblLogin->text().isEmpty());
+            return;
+        }
+        QVERIFY(selected(m));
+        QCOMPARE(selected(m)->text(0), expected);
+        // The panel shows what is selected now, and the commands fit it.
+        const bool isItem = selected(m)->parent() != nullptr;
+        QCOMPARE(m.ui().btnDelItem->isEnabled(), isItem);
+        QCOMPARE(m.ui().btnAddItem->isEnabled(), !isItem);
+        if (!isItem)
+            QVERIFY(m.ui().lblLogin->text().isEmpty());
+    }
+
+    void openGroupsStayOpen()
+    {
+        MainWindow m;
+        m.group(1)->setExpanded(true);
+        m.group(0)->setExpanded(false);
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QVERIFY(!m.group(0)->isExpanded());
+        QVERIFY(m.group(1)->isExpanded());
+        QVERIFY(!m.group(2)->isExpanded());
+    }
+
+    // Our own saves are not taken for another writer's.
+    void ownSaveIsNotReloaded()
+    {
+        MainWindow m;
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        QTreeWidgetItem *books = m.item(1, 0);
+        typeLogin(m, books, "mine");
+        click(m.ui().btnChg);
+        QCOMPARE(onDisk("Books", "<Login="), "mine");
+        QTest::qWait(1000);
+        QCOMPARE(checked.size(), 0);
+        QCOMPARE(m.item(1, 0), books);
+        QCOMPARE(m.ui().edtLogin->text(), "mine");
+    }
+
+    // --- something pending: shown when it ends ---
+
+    void editModeHoldsTheReloadBack_data()
+    {
+        QTest::addColumn<Action>("end");
+        QTest::addColumn<QByteArray>("homeLogin"); // in the file after
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::newRow("commit with the button")
+            << Action([](MainWindow &m) { click(m.ui().btnChg); }) << QByteArray("typed")
+            << "Home mail";
+        QTest::newRow("commit by selecting another item")
+            << Action([](MainWindow &m) { m.select(m.item(1, 0)); }) << QByteArray("typed")
+            << "Books";
+        QTest::newRow("commit on leaving edit mode") << Action([](MainWindow &m) {
+            m.platform.dialogs.expectConfirm(ChangeAnyway, true);
+            click(m.ui().cbModify);
+        }) << QByteArray("typed") << "Home mail";
+        QTest::newRow("revert on leaving edit mode") << Action([](MainWindow &m) {
+            m.platform.dialogs.expectConfirm(ChangeAnyway, false);
+            click(m.ui().cbModify);
+        }) << QByteArray("me@home") << "Home mail";
+    }
+    void editModeHoldsTheReloadBack()
+    {
+        QFETCH(Action, end);
+        QFETCH(QByteArray, homeLogin);
+        QFETCH(QString, selectedAfter);
+        MainWindow m;
+        typeLogin(m, m.item(0, 0), "typed");
+
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_VERIFY(m.window->reloadWaiting());
+        QCOMPARE(shown(m), ShownHere);
+        QCOMPARE(m.ui().edtLogin->text(), "typed");
+        QCOMPARE(m.tables().Items[1].Login, "me@home");
+
+        end(m);
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QVERIFY(!m.window->reloadWaiting());
+        QCOMPARE(selected(m)->text(0), selectedAfter);
+        // Both changes are in the file and in the window; nothing needed keeping aside.
+        QCOMPARE(onDisk("Home mail", "<Login="), homeLogin);
+        QCOMPARE(onDisk("Books", "<Password="), "changed elsewhere");
+        QCOMPARE(m.tables().Items[2].Title, "Home mail");
+        QCOMPARE(m.tables().Items[2].Login, homeLogin);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    void editModeWithoutAChangeHoldsNothingBack()
+    {
+        MainWindow m;
+        m.select(m.item(1, 0));
+        click(m.ui().cbModify);
+        m.ui().cbShowPw->setChecked(true);
+        m.window->cbShowPwClick();
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QVERIFY(m.ui().cbModify->isChecked());
+        QCOMPARE(m.ui().edtPw->text(), "changed elsewhere");
+        QCOMPARE(readAllOf(InfoFile), elsewhere());
+    }
+
+    // The same item changed on both sides: ours is saved, theirs kept, and the user told.
+    void editOfAnItemChangedElsewhere()
+    {
+        MainWindow m;
+        typeLogin(m, m.item(1, 0), "typed");
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_VERIFY(m.window->reloadWaiting());
+        m.platform.dialogs.expectMessage(
+            backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.1.bak")));
+        click(m.ui().btnChg);
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QCOMPARE(onDisk("Books", "<Login="), "typed");
+        QCOMPARE(onDisk("Books", "<Password="), "pages");
+        QTRY_VERIFY(!m.window->reloadWaiting());
+        QCOMPARE(shown(m), ShownHere);
+    }
+
+    void inPlaceEditHoldsTheReloadBack()
+    {
+        MainWindow m;
+        QTreeWidgetItem *books = m.item(1, 0);
+        m.select(books);
+        QTest::keyClick(&m.tree(), Qt::Key_F2);
+        QPointer<QWidget> editor = m.tree().itemWidget(books, 0);
+        QVERIFY(editor);
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_VERIFY(m.window->reloadWaiting());
+        QCOMPARE(shown(m), ShownHere);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QCOMPARE(selected(m)->text(0), "Books");
+    }
+
+    void addItemDialogHoldsTheReloadBack()
+    {
+        MainWindow m;
+        m.select(m.group(1));
+        {
+            ModalAnswer answer([&m](QWidget *dialog) {
+                QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+                QTRY_VERIFY(m.window->reloadWaiting());
+                QCOMPARE(shown(m), ShownHere);
+                qobject_cast<QDialog *>(dialog)->reject();
+            });
+            click(m.ui().btnAddItem);
+        }
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QCOMPARE(selected(m)->text(0), "Shops");
+    }
+
+    // --- a save that meets another writer's version ---
+
+    void rewriteJustBeforeASave_data()
+    {
+        QTest::addColumn<Action>("save");
+        QTest::addColumn<QStringList>("ours");
+        QTest::newRow("deleting an item") << Action([](MainWindow &m) {
+            m.select(m.item(0, 1));
+            m.platform.dialogs.expectConfirm(DeleteItem, true);
+            expectSecondBackupNamed(m);
+            click(m.ui().btnDelItem);
+        }) << QStringList{"Mail", "  Home mail", "Shops", "  Books"};
+        QTest::newRow("naming a new group") << Action([](MainWindow &m) {
+            click(m.ui().btnAddGrp);
+            QTreeWidgetItem *node = m.group(2);
+            QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "Travel");
+            expectSecondBackupNamed(m);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(editor.isNull());
+        }) << QStringList{"Mail", "  Home mail", "  Work mail", "Shops", "  Books", "Travel"};
+        QTest::newRow("editing an item changed there too") << Action([](MainWindow &m) {
+            typeLogin(m, m.item(1, 0), "typed");
+            expectSecondBackupNamed(m);
+            click(m.ui().btnChg);
+        }) << ShownHere;
+    }
+    void rewriteJustBeforeASave()
+    {
+        QFETCH(Action, save);
+        QFETCH(QStringList, ours);
+        MainWindow m;
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        // Before the window has had a chance to notice.
+        save(m);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
+        QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
+        QCOMPARE(shown(m), ours);
+        // The file is ours now: the window goes on with it, and nothing more is kept.
+        QTest::qWait(800);
+        QCOMPARE(shown(m), ours);
+        QCOMPARE(backups(), (QStringList{"Info.trm.1.bak", "Info.trm.2.bak"}));
+        QVERIFY(onDisk("New mail", "<Login=").isEmpty());
+    }
+
+    // --- a version that cannot be read yet ---
+
+    void halfWrittenFileIsLeftAlone()
+    {
+        MainWindow m;
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        m.select(m.item(0, 1));
+        const QByteArray half = elsewhere().left(elsewhere().size() / 2);
+        QVERIFY(writeAsOutsider(InfoFile, half, OutsideWrite::InPlace));
+        QTRY_COMPARE(checked.size(), 1);
+        QCOMPARE(checked[0][0].value<OutsideChanges::State>(), OutsideChanges::State::NotReadable);
+        QCOMPARE(shown(m), ShownHere);
+        QCOMPARE(selected(m), m.item(0, 1));
+        QCOMPARE(readAllOf(InfoFile), half);
+
+        // The rest arrives: that change is shown.
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::InPlace));
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QCOMPARE(selected(m)->text(0), "Work mail");
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A change made meanwhile waits in the window and is saved once the file is complete, the
+    // other version kept beside it.
+    void changeMadeWhileTheFileIsHalfWritten()
+    {
+        MainWindow m;
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        const QByteArray half = elsewhere().left(elsewhere().size() / 2);
+        QVERIFY(writeAsOutsider(InfoFile, half, OutsideWrite::InPlace));
+        QTRY_COMPARE(checked.size(), 1);
+
+        m.select(m.item(0, 1));
+        m.platform.dialogs.expectConfirm(DeleteItem, true);
+        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable);
+        click(m.ui().btnDelItem);
+        const QStringList ours{"Mail", "  Home mail", "Shops", "  Books"};
+        QCOMPARE(shown(m), ours);
+        QCOMPARE(readAllOf(InfoFile), half);
+
+        m.platform.dialogs.expectMessage(
+            backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.1.bak")));
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::InPlace));
+        QTRY_COMPARE(backups(), QStringList{"Info.trm.1.bak"});
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QVERIFY(onDisk("Work mail", "<Login=").isEmpty());
+        QCOMPARE(onDisk("Home mail", "<Login="), "me@home");
+        QCOMPARE(shown(m), ours);
+    }
+
+    void changeStillUnsavedIsKeptOnClosing()
+    {
+        MainWindow m;
+        QSignalSpy checked(m.window.get(), &TfrmMain::recordFileChecked);
+        const QByteArray half = elsewhere().left(elsewhere().size() / 2);
+        QVERIFY(writeAsOutsider(InfoFile, half, OutsideWrite::InPlace));
+        QTRY_COMPARE(checked.size(), 1);
+        m.select(m.item(0, 1));
+        m.platform.dialogs.expectConfirm(DeleteItem, true);
+        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable);
+        click(m.ui().btnDelItem);
+
+        m.platform.dialogs.expectMessage(RecordText::UnsavedKept.arg("Info.trm.1.bak"));
+        m.window->close();
+        QCOMPARE(readAllOf(InfoFile), half);
+        const QByteArrayList kept = unscrambledLines(readAllOf("Info.trm.1.bak"));
+        QVERIFY(kept.contains("<Title=Home mail>"));
+        QVERIFY(!kept.contains("<Title=Work mail>"));
+    }
+
+    // --- conflict copies ---
+
+    void conflictCopiesAreNamedAtStart_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("none") << QStringList{"Info.trm.1.bak", "Manual.htm"} << QStringList();
+        QTest::newRow("one") << QStringList{"Info.sync-conflict-20240102-101010-ABCDEFG.trm"}
+                             << QStringList{"Info.sync-conflict-20240102-101010-ABCDEFG.trm"};
+        QTest::newRow("two among others")
+            << QStringList{"Info.trm.1.bak", "Info (conflicted copy 2024-01-02 101010).trm",
+                           "user.sync-conflict-20240102-101010-ABCDEFG.dat",
+                           "Info.sync-conflict-20240102-101010-ABCDEFG.trm"}
+            << QStringList{"Info (conflicted copy 2024-01-02 101010).trm",
+                           "Info.sync-conflict-20240102-101010-ABCDEFG.trm"};
+    }
+    void conflictCopiesAreNamedAtStart()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, named);
+        TestDir dir;
+        FakePlatform platform;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        for (const QString &name : files)
+            QVERIFY(writeAllTo(name, elsewhere()));
+        WriteEntryPassword(MainWindow::Password.toUtf8());
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                     MainWindow::Password);
+        if (!named.isEmpty()) {
+            QStringList quoted;
+            for (const QString &name : named)
+                quoted << u'"' + name + u'"';
+            platform.dialogs.expectMessage(
+                QStringLiteral("A file-sync program has left copies of Info File beside it, made "
+                               "when it was changed on two computers at once:\n\n%1\n\nTresmora "
+                               "goes on with \"Info.trm\" and does not read the copies. The "
+                               "Manual says how to look into them.")
+                    .arg(quoted.join(u'\n')));
+        }
+        TfrmMain window(
+            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        QCOMPARE(platform.dialogs.pending(), 0);
+        QCOMPARE(window.tables().ItemCount, 3);
+        // Mentioned once: a copy arriving later is not.
+        QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", elsewhere()));
+        QTest::qWait(600);
+    }
+};
+
+QTEST_MAIN(TestSync)
+#include "tst_sync.moc"

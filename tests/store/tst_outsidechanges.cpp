@@ -1,0 +1,559 @@
+#include "outsidewriter.h"
+#include "recordfixture.h"
+#include "store/memorytree.h"
+#include "store/recordfile.h"
+#include "store/recordformat.h"
+#include "store/safefile.h"
+#include "testdir.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+// The record file shared with another writer: which version the tables came from, the check
+// before every save, the reload and the edit saved onto another version.
+
+Q_DECLARE_METATYPE(OutsideChanges::State)
+Q_DECLARE_METATYPE(OutsideWrite)
+
+namespace
+{
+
+using State = OutsideChanges::State;
+
+// A record file loaded from the fixture "two-groups.txt" in the test's own working directory.
+struct Shared {
+    TestDir dir;
+    QStringList messages;
+    RecordFile file{[this](const QString &m) { messages << m; }};
+    RecordTables tables;
+    MemoryNodeTree tree;
+
+    explicit Shared(const QByteArray &plain = fixture("two-groups.txt"))
+    {
+        writeAllTo("Info.trm", scrambledLines(plain));
+        file.LoadRecordFile(tables, tree);
+    }
+};
+
+QByteArray elsewhere()
+{
+    return scrambledFixture("two-groups-elsewhere.txt");
+}
+
+// The tables a version's bytes load into.
+RecordTables tablesOf(const QByteArray &bytes)
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    parseRecordFile(bytes, LineKey(), tables, tree, [](const QString &) {});
+    return tables;
+}
+
+QByteArrayList titlesOf(const RecordTables &tables)
+{
+    QByteArrayList titles;
+    for (int k = 1; k <= tables.ItemCount; ++k)
+        titles << tables.Items[k].Title;
+    return titles;
+}
+
+// The Password of the item of that title in a version's bytes.
+QByteArray passwordIn(const QByteArray &bytes, const QByteArray &title)
+{
+    const RecordTables tables = tablesOf(bytes);
+    for (int k = 1; k <= tables.ItemCount; ++k) {
+        if (tables.Items[k].Title == title)
+            return tables.Items[k].Password;
+    }
+    return {};
+}
+
+// Runs save with files limited to limit bytes, as on a nearly full disk.
+template <typename Save> auto withFileSizeLimit(rlim_t limit, Save save)
+{
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto saved = save();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return saved;
+}
+
+} // namespace
+
+class TestOutsideChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- what is on disk now, against the version the tables came from ---
+
+    void fileOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk"); // empty: the file removed
+        QTest::addColumn<State>("state");
+        const QByteArray same = scrambledFixture("two-groups.txt");
+        QTest::newRow("untouched") << same << State::Same;
+        QTest::newRow("another version") << elsewhere() << State::Newer;
+        QTest::newRow("written half")
+            << elsewhere().left(elsewhere().size() / 2) << State::NotReadable;
+        QTest::newRow("emptied") << QByteArray("") << State::NotReadable;
+        QTest::newRow("under another key")
+            << QByteArray("Tresmora Info File\r\n100\r\n") << State::NotReadable;
+        QTest::newRow("with a record the reader skips")
+            << scrambledFixture("skipped-records.txt") << State::NotReadable;
+        QTest::newRow("removed") << QByteArray() << State::Missing;
+    }
+    void fileOnDisk()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(State, state);
+        Shared s;
+        if (onDisk.isNull())
+            QVERIFY(QFile::remove("Info.trm"));
+        else
+            QVERIFY(writeAsOutsider("Info.trm", onDisk, OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), state);
+        if (state == State::Newer) {
+            QCOMPARE(titlesOf(fresh),
+                     (QByteArrayList{"New mail", "Home mail", "Work mail", "Books"}));
+            QCOMPARE(freshTree.rootCount(), 3);
+        }
+        QVERIFY(s.messages.isEmpty()); // looking shows nothing
+    }
+
+    void folderInPlaceOfTheFileCannotBeRead()
+    {
+        Shared s;
+        QVERIFY(QFile::remove("Info.trm"));
+        QVERIFY(QDir().mkdir("Info.trm"));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::NotReadable);
+    }
+
+    void fileThatWasMissingAtLoad()
+    {
+        TestDir dir;
+        QStringList messages;
+        RecordFile file([&](const QString &m) { messages << m; });
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(file.readNewer(fresh, freshTree), State::Same);
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::InPlace));
+        QCOMPARE(file.readNewer(fresh, freshTree), State::Newer);
+    }
+
+    void ownSaveIsTheKnownVersion()
+    {
+        Shared s;
+        s.tables.Items[1].Login = "changed";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Same);
+    }
+
+    void reloadTakesTheNewerVersion()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::InPlace));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        RecordTables again;
+        MemoryNodeTree againTree;
+        QCOMPARE(s.file.readNewer(again, againTree), State::Same);
+        // Saving the reloaded tables keeps nothing aside: they are what is on disk.
+        fresh.Items[1].Login = "mine";
+        QVERIFY(s.file.SaveRecordFile(fresh));
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+    }
+
+    // --- before every save ---
+
+    void saveKeepsAnotherWritersVersion_data()
+    {
+        QTest::addColumn<OutsideWrite>("how");
+        QTest::newRow("new file renamed over it") << OutsideWrite::ThenRename;
+        QTest::newRow("rewritten in place") << OutsideWrite::InPlace;
+    }
+    void saveKeepsAnotherWritersVersion()
+    {
+        QFETCH(OutsideWrite, how);
+        Shared s;
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), how));
+
+        s.tables.Items[1].Login = "mine";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak")});
+        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
+        QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
+        QCOMPARE(tablesOf(readAllOf("Info.trm")).Items[1].Login, "mine");
+        QVERIFY(!s.file.hasUnsavedChanges());
+
+        // The next save finds its own version: nothing more is kept.
+        s.messages.clear();
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QVERIFY(s.messages.isEmpty());
+        QVERIFY(!QFile::exists("Info.trm.3.bak"));
+    }
+
+    void saveAfterTheFileWasRemovedWritesIt()
+    {
+        Shared s;
+        QVERIFY(QFile::remove("Info.trm"));
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(readAllOf("Info.trm"), scrambledFixture("two-groups.txt"));
+    }
+
+    // A version that cannot be read (half-synced, damaged) is neither read nor replaced; the
+    // change waits in the tables and goes in once the version is complete.
+    void saveHeldBackWhileTheNewVersionCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("unreadable");
+        QTest::newRow("written half") << elsewhere().left(elsewhere().size() / 2);
+        QTest::newRow("emptied") << QByteArray("");
+        QTest::newRow("header only") << elsewhere().left(elsewhere().indexOf('\n') + 1);
+    }
+    void saveHeldBackWhileTheNewVersionCannotBeRead()
+    {
+        QFETCH(QByteArray, unreadable);
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", unreadable, OutsideWrite::InPlace));
+        s.tables.Items[1].Login = "mine";
+        QVERIFY(!s.file.SaveRecordFile(s.tables));
+        QCOMPARE(s.messages, QStringList{RecordText::NotSavedChangedUnreadable});
+        QCOMPARE(readAllOf("Info.trm"), unreadable);
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        QVERIFY(s.file.hasUnsavedChanges());
+
+        // The rest arrives: the next save keeps that version and writes ours.
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::InPlace));
+        s.messages.clear();
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QVERIFY(!s.file.hasUnsavedChanges());
+    }
+
+    // A save that fails after keeping the other version, tried again, keeps it once.
+    void saveTriedAgainKeepsTheOtherVersionOnce()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        for (int i = 0; i < 50; ++i)
+            s.tables.Items[1].Dscp << QByteArray(100, 'x');
+        const qint64 theirs = elsewhere().size();
+        QVERIFY(!withFileSizeLimit(rlim_t(theirs + 100),
+                                   [&] { return s.file.SaveRecordFile(s.tables); }));
+        QCOMPARE(s.messages, QStringList{RecordText::WriteError});
+        QCOMPARE(readAllOf("Info.trm"), elsewhere());
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QVERIFY(s.file.hasUnsavedChanges());
+
+        s.messages.clear();
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QVERIFY(!QFile::exists("Info.trm.2.bak"));
+    }
+
+    void noSaveWhenTheOtherVersionCannotBeKept()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        // The disk takes no more than a few bytes: the backup cannot be written.
+        QVERIFY(!withFileSizeLimit(10, [&] { return s.file.SaveRecordFile(s.tables); }));
+        QCOMPARE(s.messages, QStringList{RecordText::NotSavedNoBackup});
+        QCOMPARE(readAllOf("Info.trm"), elsewhere());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        QVERIFY(s.file.hasUnsavedChanges());
+    }
+
+    // A version put there between the look before the save and the save itself is swapped out
+    // by the save, and kept.
+    void versionThatCameBetweenTheLookAndTheWriteIsKept()
+    {
+        TestDir dir;
+        QStringList messages;
+        // The message about the partial load comes between the look and the write: another writer
+        // replaces the file right then.
+        RecordFile file([&](const QString &m) {
+            messages << m;
+            if (m.contains("could not be loaded"))
+                QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        });
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("skipped-records.txt")));
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree);
+        messages.clear();
+
+        QVERIFY(file.SaveRecordFile(tables));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak"));
+        QCOMPARE(readAllOf("Info.trm.1.bak"), scrambledFixture("skipped-records.txt"));
+        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
+        QCOMPARE(readAllOf("Info.trm"), serialiseRecordFile(tables, LineKey()));
+        QCOMPARE(QDir().entryList(QDir::Files),
+                 (QStringList{"Info.trm", "Info.trm.1.bak", "Info.trm.2.bak"}));
+    }
+
+    // The write that shows what it replaced.
+    void writeSwappingHandsBackTheOldVersion_data()
+    {
+        QTest::addColumn<QByteArray>("old"); // null: no file there
+        QTest::newRow("a file there") << QByteArray("the old version");
+        QTest::newRow("an empty file there") << QByteArray("");
+        QTest::newRow("no file there") << QByteArray();
+    }
+    void writeSwappingHandsBackTheOldVersion()
+    {
+        QFETCH(QByteArray, old);
+        TestDir dir;
+        if (!old.isNull())
+            QVERIFY(writeAllTo("Info.trm", old));
+        const Replaced replaced = writeFileSwapping("Info.trm", "the new version");
+        QCOMPARE(replaced.result, WriteResult::Written);
+        QCOMPARE(readAllOf("Info.trm"), QByteArray("the new version"));
+        QCOMPARE(std::filesystem::status("Info.trm").permissions(),
+                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (old.isNull()) {
+            QVERIFY(replaced.oldVersion.isEmpty());
+            QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        } else {
+            QCOMPARE(readAllOf(replaced.oldVersion), old);
+            QCOMPARE(QDir().entryList(QDir::Files).size(), 2);
+        }
+    }
+
+    void writeSwappingThatFailsLeavesTheOldFile()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo("Info.trm", "the old version"));
+        const Replaced replaced = withFileSizeLimit(
+            10, [] { return writeFileSwapping("Info.trm", QByteArray(100, 'x')); });
+        QCOMPARE(replaced.result, WriteResult::WriteFailed);
+        QVERIFY(replaced.oldVersion.isEmpty());
+        QCOMPARE(readAllOf("Info.trm"), QByteArray("the old version"));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result,
+                 WriteResult::OpenFailed);
+    }
+
+    // --- an edit of one item saved onto another writer's version ---
+
+    void applyItemEdit_data()
+    {
+        QTest::addColumn<QByteArray>("theirs"); // plain lines
+        QTest::addColumn<int>("k");             // the edited item in two-groups.txt
+        QTest::addColumn<int>("expected");      // the item of theirs that takes it, 0 for none
+        const QByteArray head = "Tresmora Info File\n100\n";
+        const QByteArray work = "<Title=Work mail>\n<Login=me@work>\n<Password=pa<ss>word>\n"
+                                "<URL=>\n<Dscp>\n</Dscp>\n";
+        const QByteArray books = "<Title=Books>\n<Login=reader>\n<Password=pages>\n"
+                                 "<URL=https://books.example/?a=1&b=<2>>\n<Dscp>\none line\n"
+                                 "</Dscp>\n";
+        QTest::newRow("unchanged there, at another place")
+            << fixture("two-groups-elsewhere.txt") << 2 << 3;
+        QTest::newRow("changed there") << fixture("two-groups-elsewhere.txt") << 3 << 0;
+        QTest::newRow("gone there")
+            << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + books + "</Group>\n"
+            << 2 << 0;
+        QTest::newRow("its group renamed there") << head + "<Group=Post>\n" + work + "</Group>\n"
+                                                 << 2 << 0;
+        QTest::newRow("moved to another group there")
+            << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + work + "</Group>\n"
+            << 2 << 0;
+        // Two items of one title: the second of ours is the second of theirs.
+        QTest::newRow("its namesake added after it")
+            << head + "<Group=Mail>\n" + work + work + "</Group>\n"
+            << 2 << 1;
+    }
+    void applyItemEdit()
+    {
+        QFETCH(QByteArray, theirs);
+        QFETCH(int, k);
+        QFETCH(int, expected);
+        RecordTables ours = tablesOf(scrambledFixture("two-groups.txt"));
+        const TDetail before = ours.Items[k];
+        ours.Items[k].Login = "edited";
+        ours.Items[k].Dscp = {"edited line"};
+        RecordTables their = tablesOf(scrambledLines(theirs));
+        const RecordTables untouched = their;
+
+        QCOMPARE(::applyItemEdit(their, ours, k, before), expected != 0);
+        for (int j = 1; j <= their.ItemCount; ++j) {
+            if (j == expected) {
+                QCOMPARE(their.Items[j].Login, "edited");
+                QCOMPARE(their.Items[j].Dscp, QByteArrayList{"edited line"});
+                QCOMPARE(their.Items[j].Title, before.Title);
+            } else {
+                QCOMPARE(their.Items[j], untouched.Items[j]);
+            }
+        }
+    }
+
+    void applyItemEditFindsTheSecondOfTwoNamesakes()
+    {
+        const QByteArray work = "<Title=Work mail>\n<Login=me@work>\n<Password=pa<ss>word>\n"
+                                "<URL=>\n<Dscp>\n</Dscp>\n";
+        const QByteArray bytes =
+            scrambledLines("Tresmora Info File\n100\n<Group=Mail>\n" + work + work + "</Group>\n");
+        RecordTables ours = tablesOf(bytes);
+        RecordTables their = tablesOf(bytes);
+        const TDetail before = ours.Items[2];
+        ours.Items[2].Login = "second";
+        QVERIFY(::applyItemEdit(their, ours, 2, before));
+        QCOMPARE(their.Items[1].Login, "me@work");
+        QCOMPARE(their.Items[2].Login, "second");
+    }
+
+    void editSavedOntoTheNewerVersion()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        const TDetail before = s.tables.Items[2];
+        s.tables.Items[2].Login = "edited";
+        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::SavedOntoNewer);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
+        QCOMPARE(titlesOf(onDisk), (QByteArrayList{"New mail", "Home mail", "Work mail", "Books"}));
+        QCOMPARE(onDisk.Items[3].Login, "edited");
+        QCOMPARE(onDisk.Items[4].Password, "changed elsewhere");
+        QCOMPARE(onDisk.GroupCount, 3);
+
+        // Until the tables are reloaded they are not what is on disk: a save of them keeps the
+        // file first.
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        QCOMPARE(fresh.Items[3].Login, "edited");
+    }
+
+    void editOfAnItemChangedThereToo()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        const TDetail before = s.tables.Items[3];
+        s.tables.Items[3].Password = "mine";
+        QCOMPARE(s.file.saveEdit(s.tables, 3, before), RecordFile::EditSaved::Saved);
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QCOMPARE(passwordIn(readAllOf("Info.trm"), "Books"), "mine");
+    }
+
+    // With an earlier change still unsaved, the tables are saved whole, the other version kept.
+    void editWithAnEarlierChangeUnsaved()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", "", OutsideWrite::InPlace));
+        s.tables.Items[1].URL = "earlier";
+        QVERIFY(!s.file.SaveRecordFile(s.tables));
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.messages.clear();
+        const TDetail before = s.tables.Items[2];
+        s.tables.Items[2].Login = "edited";
+        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::Saved);
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
+        QCOMPARE(onDisk.Items[1].URL, "earlier");
+        QCOMPARE(onDisk.Items[2].Login, "edited");
+    }
+
+    void editWithNothingElseOnDiskIsAPlainSave()
+    {
+        Shared s;
+        const TDetail before = s.tables.Items[1];
+        s.tables.Items[1].Login = "edited";
+        QCOMPARE(s.file.saveEdit(s.tables, 1, before), RecordFile::EditSaved::Saved);
+        QVERIFY(s.messages.isEmpty());
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Same);
+    }
+
+    // --- closing with changes that could not be saved ---
+
+    void unsavedChangesAreKeptOnClosing()
+    {
+        Shared s;
+        const QByteArray half = elsewhere().left(100);
+        QVERIFY(writeAsOutsider("Info.trm", half, OutsideWrite::InPlace));
+        s.tables.Items[1].Login = "mine";
+        QVERIFY(!s.file.SaveRecordFile(s.tables));
+        s.messages.clear();
+
+        s.file.keepUnsaved(s.tables);
+        QCOMPARE(s.messages, QStringList{RecordText::UnsavedKept.arg("Info.trm.1.bak")});
+        QCOMPARE(tablesOf(readAllOf("Info.trm.1.bak")).Items[1].Login, "mine");
+        QCOMPARE(readAllOf("Info.trm"), half);
+        QVERIFY(!s.file.hasUnsavedChanges());
+    }
+
+    void unsavedChangesAreSavedOnClosingWhenTheFileCanBeRead()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", "", OutsideWrite::InPlace));
+        s.tables.Items[1].Login = "mine";
+        QVERIFY(!s.file.SaveRecordFile(s.tables));
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.messages.clear();
+
+        s.file.keepUnsaved(s.tables);
+        QCOMPARE(s.messages,
+                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(tablesOf(readAllOf("Info.trm")).Items[1].Login, "mine");
+        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+    }
+
+    void nothingToKeepOnClosing()
+    {
+        Shared s;
+        s.file.keepUnsaved(s.tables);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+
+    // What a partial load left out is kept before a reload replaces the tables.
+    void partialLoadIsKeptBeforeAReload()
+    {
+        const QByteArray partial = scrambledFixture("skipped-records.txt");
+        Shared s(fixture("skipped-records.txt"));
+        s.messages.clear();
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        QCOMPARE(s.messages.size(), 1);
+        QVERIFY(s.messages[0].contains("Info.trm.1.bak"));
+        QCOMPARE(readAllOf("Info.trm.1.bak"), partial);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutsideChanges)
+#include "tst_outsidechanges.moc"
