@@ -82,7 +82,8 @@ public:
 signals:
     // The main window has closed: the program ends.
     void closed();
-    // The record file on disk was looked at after it may have changed, and found so.
+    // The record file on disk was looked at after a report that it may have changed, and was
+    // not the version shown: state says what it was.
     void recordFileChecked(OutsideChanges::State state);
 
 public slots:

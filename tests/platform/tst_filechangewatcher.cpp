@@ -12,9 +12,9 @@ using namespace std::chrono_literals;
 
 namespace
 {
-constexpr auto Settle = 100ms;
+constexpr auto Settle = 150ms;
 // Long enough for any burst to be reported, had it been.
-constexpr int Quiet = 600;
+constexpr int Quiet = 800;
 
 using Change = std::function<void()>;
 
