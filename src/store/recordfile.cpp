@@ -131,15 +131,16 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion,
     const bool read =
         openRegularFile(old) && (bytes = old.readAll(), old.error() == QFileDevice::NoError);
     old.close();
+    // By name: a file opened by its handle no longer knows it.
     if (read && seen && bytes == *seen) {
-        old.remove();
+        QFile::remove(oldVersion);
         return {};
     }
     // Another writer's version, put there after the look before writing: kept, never dropped.
     const QString backup = read ? writeBackupCopy(m_path, bytes) : QString();
     if (backup.isEmpty())
         return QFileInfo(oldVersion).fileName();
-    old.remove();
+    QFile::remove(oldVersion);
     return backup;
 }
 

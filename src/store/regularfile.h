@@ -6,5 +6,6 @@
 // Opens file, by its name, for reading when it is a regular file or a symbolic link to one.
 // Anything else of that name (a named pipe, a socket, a device) is refused without being opened,
 // so that reading a data file never waits for a writer that will not come or touches hardware.
-// A directory is refused by the open as ever. On failure the reason is in *error.
+// A directory is refused by the open as ever. On failure the reason is in *error. The file is
+// opened by its handle, so it forgets its name: remove or rename it by name.
 bool openRegularFile(QFile &file, QString *error = nullptr);
