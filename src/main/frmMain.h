@@ -197,6 +197,7 @@ private:
     bool somethingPending() const;
     bool panelChanged() const;
     void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree);
+    void askForPasswordChangedElsewhere();
     void saveEdit(int k, const TDetail &before);
 
     std::unique_ptr<Ui::TfrmMain> ui;
@@ -230,4 +231,5 @@ private:
     // Tries again while something pending holds back a look at the record file.
     QTimer *m_syncRetry = nullptr;
     bool m_syncWanted = false;
+    bool m_askedForPasswordChangedElsewhere = false;
 };

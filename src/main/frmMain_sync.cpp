@@ -3,6 +3,9 @@
 #include "main/frmMain.h"
 
 #include "AddItem/frmAddItem.h"
+#include "entry/keyderivation.h"
+#include "entry/secret.h"
+#include "entry/startup.h"
 #include "main/nodeeditdelegate.h"
 #include "platform/dialogs.h"
 #include "platform/filechangewatcher.h"
@@ -64,7 +67,7 @@ bool TfrmMain::panelChanged() const
         return true;
     const auto k = selectedItem();
     return k && ui->memoDscp->document()->isModified() &&
-           memoLines(*ui->memoDscp) != m_tables.Items[*k].Dscp;
+           memoLines(*ui->memoDscp, m_tables.Items[*k].Dscp) != m_tables.Items[*k].Dscp;
 }
 
 bool TfrmMain::somethingPending() const
@@ -106,9 +109,38 @@ void TfrmMain::syncWithDisk()
         else
             showNewer(fresh, freshTree);
     }
+    if (state == OutsideChanges::State::NotReadable)
+        askForPasswordChangedElsewhere();
     // A version that cannot be read yet (half-synced) is left alone until its next change.
     if (state != OutsideChanges::State::Same)
         emit recordFileChecked(state);
+}
+
+// The records protected under another entry password (changed on another computer): the key held
+// cannot open them. The user is asked once; refused, what is shown stays and nothing is saved
+// until a restart unlocks the file with its password.
+void TfrmMain::askForPasswordChangedElsewhere()
+{
+    if (m_askedForPasswordChangedElsewhere)
+        return;
+    const std::optional<KeyParameters> parameters = m_recordFile.protectedElsewhere();
+    if (!parameters)
+        return;
+    m_askedForPasswordChangedElsewhere = true;
+    QString typed = m_platform.dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = toBytes(typed);
+    wipe(typed);
+    std::shared_ptr<const ProtectionKey> key;
+    if (!entry.isEmpty())
+        key = deriveKeyWhileBusy(entry, *parameters);
+    wipe(entry);
+    if (m_recordFile.takeKeyIfItOpens(std::move(key))) {
+        QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
+        return;
+    }
+    m_recordFile.refuseSaves();
+    m_platform.dialogs.beep();
+    m_platform.dialogs.showMessage(StartupText::Incorrect);
 }
 
 void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)

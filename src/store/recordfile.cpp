@@ -57,6 +57,10 @@ bool RecordFile::saveChecked(const RecordTables &tables, std::optional<OutsideCh
 {
     // Until a save succeeds, the tables hold changes the file lacks.
     m_unsaved = true;
+    if (m_savesRefused) {
+        m_report(RecordText::NotSavedOtherPassword);
+        return false;
+    }
     if (!isStorable(tables)) {
         m_report(RecordText::UnstorableLine);
         return false;
@@ -195,6 +199,42 @@ bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
     // A protected version that the key held does not open cannot be read either.
     const std::optional<QByteArray> plain = plainBytes(bytes, true);
     return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});
+}
+
+namespace
+{
+std::optional<QByteArray> readRegularFile(const QString &path)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+} // namespace
+
+std::optional<KeyParameters> RecordFile::protectedElsewhere() const
+{
+    if (!m_protection)
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    if (!bytes || !isProtectedFile(*bytes))
+        return std::nullopt;
+    const HeaderCheck header = checkProtectedHeader(*bytes);
+    if (header.status != HeaderCheck::Sound || openProtectedFile(*bytes, *m_protection))
+        return std::nullopt;
+    return header.parameters;
+}
+
+bool RecordFile::takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    if (!key || !bytes || !openProtectedFile(*bytes, *key))
+        return false;
+    m_protection = std::move(key);
+    return true;
 }
 
 OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &freshTree)

@@ -42,6 +42,14 @@ public:
     // The tables now show the version readNewer found last.
     void takeNewer();
 
+    // The header of the file on disk when it is protected under another key than the one held
+    // (the entry password was changed on another computer); none otherwise.
+    std::optional<KeyParameters> protectedElsewhere() const;
+    // The file on disk opens with key: it becomes the key held.
+    bool takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key);
+    // From now on nothing is saved: the file on disk is under a password the user did not give.
+    void refuseSaves() { m_savesRefused = true; }
+
     // Whether the tables hold changes the file lacks: the last save failed or was held back.
     bool hasUnsavedChanges() const { return m_unsaved; }
 
@@ -91,6 +99,7 @@ private:
     bool m_unreadable = false;
     OutsideChanges m_outside;
     bool m_unsaved = false;
+    bool m_savesRefused = false;
 };
 
 inline QString backupNotice(const QString &what, const QString &backupName)
@@ -112,6 +121,9 @@ inline const QString NotSavedNoBackup = QStringLiteral(
     "be written beside it.");
 inline const QString UnsavedKept = QStringLiteral("Your last changes could not be saved in Info "
                                                   "File; they are kept as \"%1\".");
+inline const QString NotSavedOtherPassword = QStringLiteral(
+    "Info File not saved: it was protected with another entry password on another computer. "
+    "Restart Tresmora and unlock it with that password.");
 inline const QString UnsavedLost = QStringLiteral(
     "Your last changes could not be saved in Info File, nor kept in a copy beside it.");
 } // namespace RecordText

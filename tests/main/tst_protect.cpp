@@ -4,6 +4,7 @@
 #include "store/protectedfile.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -203,6 +204,50 @@ private slots:
         QCOMPARE(openOnDisk("secret"), std::nullopt);
         QCOMPARE(openOnDisk("newer"),
                  std::optional<QByteArray>(scrambledFixture("two-groups.txt")));
+    }
+
+    // The entry password changed on another computer: the synced file is protected under a key
+    // the window does not hold. The password is asked for once; the right one shows the other
+    // computer's records, a wrong one keeps what is shown and refuses every save until a restart.
+    void passwordChangedElsewhere_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the new password") << "elsewhere";
+        QTest::newRow("a wrong one") << "wrong";
+        QTest::newRow("cancelled") << "";
+    }
+
+    void passwordChangedElsewhere()
+    {
+        QFETCH(QString, typed);
+        const bool right = typed == QStringLiteral("elsewhere");
+        ProtectedStart s(MainWindow::Password, true);
+        QTreeWidget &tree = *s.window->form()->treCntn;
+        QCOMPARE(groupNames(tree), (QStringList{"Mail", "Shops"}));
+
+        const auto other = ProtectionKey::derive("elsewhere", KeyParameters::fresh(Cheap));
+        QSignalSpy checked(s.window.get(), &TfrmMain::recordFileChecked);
+        s.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        if (!right)
+            s.platform.dialogs.expectMessage(StartupText::Incorrect);
+        const QByteArray elsewhere = sealProtectedFile(scrambledFixture("groups-four.txt"), *other);
+        QVERIFY(writeAllTo("Info.trm.part", elsewhere));
+        QVERIFY(QFile::rename("Info.trm.part", "Info.trm") ||
+                (QFile::remove("Info.trm") && QFile::rename("Info.trm.part", "Info.trm")));
+        QTRY_COMPARE(s.platform.dialogs.pending(), 0);
+        if (right) {
+            QTRY_VERIFY(groupNames(tree) != (QStringList{"Mail", "Shops"}));
+            return;
+        }
+        QCOMPARE(groupNames(tree), (QStringList{"Mail", "Shops"}));
+        // Asked once: later looks at the same file ask nothing; a save is refused.
+        QTRY_VERIFY(checked.size() >= 1);
+        s.window->form()->treCntn->setCurrentItem(tree.topLevelItem(0)->child(0));
+        s.platform.dialogs.expectConfirm(DeleteItem, true);
+        s.platform.dialogs.expectMessage(RecordText::NotSavedOtherPassword);
+        s.window->btnDelItemClick();
+        QCOMPARE(s.platform.dialogs.pending(), 0);
+        QCOMPARE(readAllOf("Info.trm"), elsewhere);
     }
 };
 
