@@ -29,9 +29,10 @@ QByteArray elsewhere()
     return scrambledFixture("two-groups-elsewhere.txt");
 }
 
+// The node drawn selected, the one every command acts on.
 QTreeWidgetItem *selected(const MainWindow &m)
 {
-    return m.tree().currentItem();
+    return m.tree().selectedItems().value(0);
 }
 
 // The tree's captions, a group's followed by its items' indented.
