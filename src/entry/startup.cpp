@@ -95,20 +95,14 @@ void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
 EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
                            std::shared_ptr<const ProtectionKey> *key)
 {
-    QFile file(files.recordFile);
-    QByteArray data;
     QString error;
-    if (openRegularFile(file, &error)) {
-        data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            error = file.errorString();
-    }
-    if (!error.isEmpty()) {
+    const std::optional<QByteArray> read = readRegularFile(files.recordFile, &error);
+    if (!read) {
         dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
                                 .arg(files.recordFile, error));
         return EntryCheck::Refused;
     }
-    file.close();
+    const QByteArray &data = *read;
     // No password opens a damaged header or an absurd cost: say so before one is asked for.
     const HeaderCheck header = checkProtectedHeader(data);
     if (header.status != HeaderCheck::Sound) {
@@ -145,24 +139,17 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
 // keep it aside first. Returns false when it exists but could not be kept.
 bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *backupName)
 {
-    QFile old(files.recordFile);
-    if (!old.exists())
+    if (!QFile::exists(files.recordFile))
         return true;
     QString error;
-    if (!openRegularFile(old, &error)) {
+    const std::optional<QByteArray> data = readRegularFile(files.recordFile, &error);
+    if (!data) {
         dialogs.showMessage(
             QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
                 .arg(files.recordFile, error));
         return false;
     }
-    const QByteArray data = old.readAll();
-    if (old.error() != QFileDevice::NoError) {
-        dialogs.showMessage(
-            QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
-                .arg(files.recordFile, old.errorString()));
-        return false;
-    }
-    *backupName = writeBackupCopy(files.recordFile, data);
+    *backupName = writeBackupCopy(files.recordFile, *data);
     if (backupName->isEmpty()) {
         dialogs.showMessage(
             QStringLiteral("Cannot keep a copy of \"%1\" beside it. Tresmora will close.")

@@ -5,12 +5,11 @@
 #include "platform/text.h"
 #include "store/csvexport.h"
 #include "store/csvimport.h"
+#include "store/regularfile.h"
 #include "store/safefile.h"
 #include "ui_frmMain.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <map>
@@ -127,17 +126,13 @@ void TfrmMain::mnuImportClick()
     const QString shownPath = QDir::toNativeSeparators(path);
 
     // Only a regular file: a device or a pipe chosen by mistake could be read for ever.
-    QFile file(path);
-    QByteArray data;
-    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> data = readRegularFile(path);
+    if (!data) {
         m_platform.dialogs.showMessage(MainText::CannotRead.arg(shownPath));
         return;
     }
-    file.close();
 
-    const ImportPlan plan = planImport(data, m_tables);
+    const ImportPlan plan = planImport(*data, m_tables);
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
             MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));

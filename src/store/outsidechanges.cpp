@@ -36,14 +36,12 @@ void OutsideChanges::tookSeen()
 OutsideChanges::State OutsideChanges::check(RecordTables *fresh, NodeTree *freshTree)
 {
     m_seen.reset();
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFile::exists(m_path))
         return m_known == Known::NoFile ? State::Same : State::Missing;
-    if (!openRegularFile(file))
+    const std::optional<QByteArray> read = readRegularFile(m_path);
+    if (!read)
         return State::NotReadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return State::NotReadable;
+    const QByteArray &bytes = *read;
     // Hashed once a look: every save and every report of the watcher looks.
     const QByteArray hash = versionHash(bytes);
     if (m_known == Known::Version && hash == m_hash) {

@@ -17,25 +17,19 @@ RecordFile::RecordFile(Report report, QString path, QByteArray key)
 
 void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
 {
-    QFile file(m_path);
-    if (!file.exists()) {
+    if (!QFile::exists(m_path)) {
         m_outside.tookNoFile();
         m_report(RecordText::NotExist);
         return;
     }
-    if (!openRegularFile(file)) {
-        m_unreadable = true;
-        m_report(RecordText::OpenError);
-        return;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> read = readRegularFile(m_path);
+    if (!read) {
         // Nothing of it is loaded, and no save may replace what could not be read.
         m_unreadable = true;
         m_report(RecordText::OpenError);
         return;
     }
-    file.close();
+    const QByteArray &data = *read;
     const std::optional<QByteArray> plain = plainBytes(data);
     if (!plain) {
         m_unreadable = true;
@@ -130,18 +124,13 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion,
 {
     if (oldVersion.isEmpty())
         return {};
-    QFile old(oldVersion);
-    QByteArray bytes;
-    const bool read =
-        openRegularFile(old) && (bytes = old.readAll(), old.error() == QFileDevice::NoError);
-    old.close();
-    // By name: a file opened by its handle no longer knows it.
-    if (read && seen && bytes == *seen) {
+    const std::optional<QByteArray> old = readRegularFile(oldVersion);
+    if (old && seen && *old == *seen) {
         QFile::remove(oldVersion);
         return {};
     }
     // Another writer's version, put there after the look before writing: kept, never dropped.
-    const QString backup = read ? writeBackupCopy(m_path, bytes) : QString();
+    const QString backup = old ? writeBackupCopy(m_path, *old) : QString();
     if (backup.isEmpty())
         return QFileInfo(oldVersion).fileName();
     QFile::remove(oldVersion);
@@ -200,20 +189,6 @@ bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
     const std::optional<QByteArray> plain = plainBytes(bytes, true);
     return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});
 }
-
-namespace
-{
-std::optional<QByteArray> readRegularFile(const QString &path)
-{
-    QFile file(path);
-    if (!openRegularFile(file))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-} // namespace
 
 std::optional<KeyParameters> RecordFile::protectedElsewhere() const
 {

@@ -67,3 +67,16 @@ bool openRegularFile(QFile &file, QString *error)
     }
     return true;
 }
+
+std::optional<QByteArray> readRegularFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!openRegularFile(file, error))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
