@@ -97,11 +97,7 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
         m_platform.dialogs.showMessage(MainText::EmptyGroupName);
         return false;
     }
-    int entry = 0;
-    for (int j = 1; j <= m_tables.GroupCount && !entry && !isNew; ++j) {
-        if (m_tables.Groups[j] == held)
-            entry = j;
-    }
+    const int entry = isNew ? 0 : FindGroup(m_tables, held);
     // Items are tied to their group by its name: two groups of one name would share them.
     for (int j = 1; j <= m_tables.GroupCount; ++j) {
         if (j != entry && m_tables.Groups[j] == s) {
@@ -166,13 +162,10 @@ void TfrmMain::btnDelGrpClick()
     // Moving the selection off the node would otherwise confirm a name it is about to lose.
     dropEdit(ui->treCntn, node);
     const QByteArray name = toBytes(node->text(0));
-    for (int j = 1; j <= m_tables.GroupCount && !isNew; ++j) {
-        if (m_tables.Groups[j] == name) {
-            for (int later = j; later < m_tables.GroupCount; ++later)
-                m_tables.Groups[later] = m_tables.Groups[later + 1];
-            m_tables.Groups[m_tables.GroupCount--].clear();
-            break;
-        }
+    if (const int j = isNew ? 0 : FindGroup(m_tables, name)) {
+        for (int later = j; later < m_tables.GroupCount; ++later)
+            m_tables.Groups[later] = m_tables.Groups[later + 1];
+        m_tables.Groups[m_tables.GroupCount--].clear();
     }
     const int d = ui->treCntn->indexOfTopLevelItem(node);
     for (int k = 1; k <= m_tables.ItemCount; ++k) {

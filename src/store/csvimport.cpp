@@ -95,10 +95,8 @@ struct Planner {
     // The first group of that name, as the tables look groups up; 0 for none.
     int groupIndex(const QByteArray &name) const
     {
-        for (int j = 1; j <= tables.GroupCount; ++j) {
-            if (tables.Groups[j] == name)
-                return j;
-        }
+        if (const int j = FindGroup(tables, name))
+            return j;
         for (qsizetype n = 0; n < plan.newGroups.size(); ++n) {
             if (plan.newGroups.at(n) == name)
                 return tables.GroupCount + int(n) + 1;

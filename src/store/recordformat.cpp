@@ -113,18 +113,11 @@ namespace
 // two groups of one name would each take the other's items at every save.
 QByteArray distinctGroupName(const RecordTables &tables, const QByteArray &name)
 {
-    const auto taken = [&](const QByteArray &candidate) {
-        for (int j = 1; j <= tables.GroupCount; ++j) {
-            if (tables.Groups[j] == candidate)
-                return true;
-        }
-        return false;
-    };
-    if (!taken(name))
+    if (!FindGroup(tables, name))
         return name;
     for (int n = 2;; ++n) {
         const QByteArray candidate = name + " (" + QByteArray::number(n) + ')';
-        if (!taken(candidate))
+        if (!FindGroup(tables, candidate))
             return candidate;
     }
 }

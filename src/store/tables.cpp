@@ -1,5 +1,14 @@
 #include "store/tables.h"
 
+int FindGroup(const RecordTables &tables, const QByteArray &name)
+{
+    for (int j = 1; j <= tables.GroupCount; ++j) {
+        if (tables.Groups[j] == name)
+            return j;
+    }
+    return 0;
+}
+
 int NodeKeyOf(const NodeTree &tree, NodeTree::Node node)
 {
     return MaxItemsPerGroup * tree.indexOf(tree.parent(node)) + tree.indexOf(node);

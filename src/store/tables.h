@@ -37,6 +37,9 @@ struct RecordTables {
     QByteArray HeldNodeText;
 };
 
+// The place in Groups of the first group named name, as every lookup by name takes it; 0 for none.
+int FindGroup(const RecordTables &tables, const QByteArray &name);
+
 // The key of a node's place: 100 times its parent's index among the roots plus its own index.
 // Only meaningful for an item node.
 int NodeKeyOf(const NodeTree &tree, NodeTree::Node node);
