@@ -226,12 +226,7 @@ void TfrmMain::FormCreate()
     if (Closing)
         return;
     m_recordFile.LoadRecordFile(m_tables, m_tree);
-    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
-        updatePicture(group);
-        for (int i = 0; i < group->childCount(); ++i)
-            updatePicture(group->child(i));
-    }
+    updatePictures();
     setUpSync();
     AddTrayIcon();
 }
@@ -368,6 +363,17 @@ int TfrmMain::treCntnGetImageIndex(QTreeWidgetItem *node) const
 void TfrmMain::updatePicture(QTreeWidgetItem *node)
 {
     node->setIcon(0, m_pictures[treCntnGetImageIndex(node)]);
+}
+
+// Every node's picture, after the tree was filled from the tables.
+void TfrmMain::updatePictures()
+{
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
+        updatePicture(group);
+        for (int i = 0; i < group->childCount(); ++i)
+            updatePicture(group->child(i));
+    }
 }
 
 void TfrmMain::treCntnCollapsed(QTreeWidgetItem *node)

@@ -171,6 +171,7 @@ private:
     // The picture index of a node: 0 closed folder, 1 page, 2 open folder.
     int treCntnGetImageIndex(QTreeWidgetItem *node) const;
     void updatePicture(QTreeWidgetItem *node);
+    void updatePictures();
     void showGroupState();
     void showNoNodeState();
     void setGroupCommandsEnabled(bool on);

@@ -93,7 +93,7 @@ QString importSummary(const ImportPlan &plan)
         QStringList shown;
         for (qsizetype i = 0; i < rows.size() && i < TitlesShown; ++i) {
             const LeftOutRow &row = *rows.at(i);
-            QString title = toText(row.title);
+            QString title = toDisplayText(row.title);
             if (title.size() > TitleShownLength)
                 title = title.left(TitleShownLength) + QStringLiteral("...");
             shown << (title.isEmpty() ? QStringLiteral("line %1").arg(row.line) : title);
@@ -144,15 +144,8 @@ void TfrmMain::mnuImportClick()
     }
 
     if (!plan.items.isEmpty()) {
-        const int firstGroup = m_tables.GroupCount;
         auto *last = TreeWidgetNodeTree::item(applyImport(plan, m_tables, m_tree));
-        for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
-            QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
-            if (g >= firstGroup)
-                updatePicture(group);
-            for (int i = 0; i < group->childCount(); ++i)
-                updatePicture(group->child(i));
-        }
+        updatePictures();
         // The pending edit was committed above: the selection change has nothing to write,
         // and the import saves once.
         m_dropPendingEdit = true;

@@ -185,13 +185,12 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
         for (int i = 0; i < freshTree.childCount(root); ++i) {
             const QByteArray text = freshTree.text(freshTree.child(root, i));
             auto *item = TreeWidgetNodeTree::item(m_tree.addChild(group, text));
-            updatePicture(item);
             if (isSelectedGroup && text == title && occurrence-- == 0)
                 target = item;
         }
         group->setExpanded(expanded.contains(freshTree.text(root)));
-        updatePicture(group);
     }
+    updatePictures();
     clearSearch();
     // The item where it still exists, else its group where that does.
     if (target)
