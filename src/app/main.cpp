@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "platform/singleinstance.h"
 #include "platform/taskbar.h"
+#include "platform/usersettings.h"
 #include "store/leftovers.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ int main(int argc, char *argv[])
     DesktopShell shell;
     SystemClipboard clipboard;
     DesktopTaskbar taskbar;
-    TfrmMain frmMain(Platform{dialogs, shell, clipboard, taskbar});
+    UserSettings settings;
+    TfrmMain frmMain(Platform{dialogs, shell, clipboard, taskbar, settings});
     if (frmMain.closing())
         return 1;
     dialogs.setParent(&frmMain);

@@ -50,16 +50,17 @@ private:
 
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
-      m_recordFile([this](const QString &text) { m_platform.dialogs.showMessage(text); }),
+      m_keeper(std::make_unique<OpenKeeper>(
+          [this](const QString &text) { m_platform.dialogs.showMessage(text); })),
       m_tree(nullptr)
 {
     // The entry check comes before the window is built, so its box is on screen at once; the
     // rest of the start-up (FormCreate) runs once the window stands.
     std::shared_ptr<const ProtectionKey> key;
     Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
-    m_recordFile.setProtection(std::move(key));
+    m_keeper->recordFile.setProtection(std::move(key));
     ui->setupUi(this);
-    ui->mnuProtect->setChecked(bool(m_recordFile.protection()));
+    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -225,7 +226,7 @@ void TfrmMain::FormCreate()
     // Nothing of the records is read for a start that failed the entry check.
     if (Closing)
         return;
-    m_recordFile.LoadRecordFile(m_tables, m_tree);
+    m_keeper->recordFile.LoadRecordFile(m_keeper->tables, m_tree);
     updatePictures();
     setUpSync();
     AddTrayIcon();
@@ -233,7 +234,7 @@ void TfrmMain::FormCreate()
 
 bool TfrmMain::SaveRecordFile()
 {
-    return m_recordFile.SaveRecordFile(m_tables);
+    return m_keeper->recordFile.SaveRecordFile(m_keeper->tables);
 }
 
 QTreeWidgetItem *TfrmMain::selectedNode() const
@@ -245,7 +246,7 @@ QTreeWidgetItem *TfrmMain::selectedNode() const
 
 std::optional<int> TfrmMain::selectedItem() const
 {
-    return FindItemForNode(m_tables, m_tree, selectedNode());
+    return FindItemForNode(m_keeper->tables, m_tree, selectedNode());
 }
 
 // --- selection and the detail panel ---
@@ -273,10 +274,10 @@ void TfrmMain::treCntnChange(QTreeWidgetItem *node)
     if (ui->cbModify->isChecked())
         ui->mnuEditItem->setEnabled(true);
 
-    const auto k = FindItemForNode(m_tables, m_tree, node);
+    const auto k = FindItemForNode(m_keeper->tables, m_tree, node);
     if (!k)
         return;
-    const TDetail &item = m_tables.Items[*k];
+    const TDetail &item = m_keeper->tables.Items[*k];
 
     ui->edtLogin->setText(toDisplayText(item.Login));
     ui->lblLogin->setText(ui->edtLogin->text());
@@ -399,7 +400,7 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     if (!Closing)
-        m_recordFile.keepUnsaved(m_tables);
+        m_keeper->recordFile.keepUnsaved(m_keeper->tables);
     FormClose();
     event->accept();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "main/treeadapter.h"
-#include "store/recordfile.h"
-#include "store/tables.h"
+#include "store/openkeeper.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -18,6 +17,7 @@ class MemoryNodeTree;
 class QTimer;
 class Shell;
 class Taskbar;
+class UserSettings;
 class QMenu;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
@@ -36,6 +36,8 @@ struct Platform {
     Shell &shell;
     Clipboard &clipboard;
     Taskbar &taskbar;
+    // The user's options on this computer.
+    UserSettings &settings;
 };
 
 namespace MainText
@@ -65,7 +67,7 @@ public:
     // Set when the entry check failed: the program ends without showing the window.
     bool closing() const { return Closing; }
 
-    const RecordTables &tables() const { return m_tables; }
+    const RecordTables &tables() const { return m_keeper->tables; }
     Ui::TfrmMain *form() const { return ui.get(); }
     int hitCount() const { return HitCount; }
     int hitCursor() const { return HitCursor; }
@@ -203,8 +205,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;
-    RecordTables m_tables;
-    RecordFile m_recordFile;
+    std::unique_ptr<OpenKeeper> m_keeper;
     TreeWidgetNodeTree m_tree;
     std::array<QIcon, 3> m_pictures;
     bool Closing = false;

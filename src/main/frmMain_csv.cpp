@@ -132,7 +132,7 @@ void TfrmMain::mnuImportClick()
         return;
     }
 
-    const ImportPlan plan = planImport(*data, m_tables);
+    const ImportPlan plan = planImport(*data, m_keeper->tables);
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
             MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));
@@ -144,7 +144,7 @@ void TfrmMain::mnuImportClick()
     }
 
     if (!plan.items.isEmpty()) {
-        auto *last = TreeWidgetNodeTree::item(applyImport(plan, m_tables, m_tree));
+        auto *last = TreeWidgetNodeTree::item(applyImport(plan, m_keeper->tables, m_tree));
         updatePictures();
         // The pending edit was committed above: the selection change has nothing to write,
         // and the import saves once.
@@ -171,10 +171,10 @@ void TfrmMain::mnuExportClick()
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
 
-    if (writeFileAtomically(path, exportCsv(m_tables)) != WriteResult::Written) {
+    if (writeFileAtomically(path, exportCsv(m_keeper->tables)) != WriteResult::Written) {
         m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
         return;
     }
     m_platform.dialogs.showMessage(
-        MainText::Exported.arg(counted(m_tables.ItemCount, "item", "items"), shownPath));
+        MainText::Exported.arg(counted(m_keeper->tables.ItemCount, "item", "items"), shownPath));
 }

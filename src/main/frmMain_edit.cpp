@@ -67,7 +67,7 @@ bool TfrmMain::commit()
     const auto k = selectedItem();
     if (!k)
         return true;
-    TDetail &item = m_tables.Items[*k];
+    TDetail &item = m_keeper->tables.Items[*k];
 
     // A value left as shown keeps its stored bytes, also those that are not UTF-8.
     const QByteArray login = storedBytes(ui->edtLogin->text(), item.Login);
@@ -112,11 +112,11 @@ bool TfrmMain::commit()
 
 bool TfrmMain::treCntnChanging(QTreeWidgetItem *node)
 {
-    const QByteArray held = m_tables.HeldNodeText;
-    m_tables.HeldNodeText = node ? toBytes(node->text(0)) : QByteArray();
+    const QByteArray held = m_keeper->tables.HeldNodeText;
+    m_keeper->tables.HeldNodeText = node ? toBytes(node->text(0)) : QByteArray();
     if (ui->cbModify->isChecked() && !m_dropPendingEdit && !commit()) {
         // The item stays selected in edit mode with what the user typed, to be corrected.
-        m_tables.HeldNodeText = held;
+        m_keeper->tables.HeldNodeText = held;
         return false;
     }
     return true;

@@ -69,7 +69,7 @@ void TfrmMain::btnAddGrpClick()
         return;
     }
     ui->treCntn->editItem(node);
-    m_tables.HeldNodeText.clear();
+    m_keeper->tables.HeldNodeText.clear();
     m_pendingNewGroup = node;
 }
 
@@ -97,36 +97,36 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
         m_platform.dialogs.showMessage(MainText::EmptyGroupName);
         return false;
     }
-    const int entry = isNew ? 0 : FindGroup(m_tables, held);
+    const int entry = isNew ? 0 : FindGroup(m_keeper->tables, held);
     // Items are tied to their group by its name: two groups of one name would share them.
-    for (int j = 1; j <= m_tables.GroupCount; ++j) {
-        if (j != entry && m_tables.Groups[j] == s) {
+    for (int j = 1; j <= m_keeper->tables.GroupCount; ++j) {
+        if (j != entry && m_keeper->tables.Groups[j] == s) {
             m_platform.dialogs.showMessage(MainText::GroupExists);
             return false;
         }
     }
     if (entry) {
-        m_tables.Groups[entry] = s;
-        for (int k = 1; k <= m_tables.ItemCount; ++k) {
-            if (m_tables.Items[k].Group == held)
-                m_tables.Items[k].Group = s;
+        m_keeper->tables.Groups[entry] = s;
+        for (int k = 1; k <= m_keeper->tables.ItemCount; ++k) {
+            if (m_keeper->tables.Items[k].Group == held)
+                m_keeper->tables.Items[k].Group = s;
         }
     } else {
-        if (m_tables.GroupCount + 1 > MaxGroups) {
+        if (m_keeper->tables.GroupCount + 1 > MaxGroups) {
             m_platform.dialogs.showMessage(MainText::GroupLimit);
             return false;
         }
-        m_tables.Groups[++m_tables.GroupCount] = s;
+        m_keeper->tables.Groups[++m_keeper->tables.GroupCount] = s;
         if (isNew)
             m_pendingNewGroup = nullptr;
         // Items added to the node before its name came carry its caption; they go with it.
         for (int i = 0; i < node->childCount(); ++i) {
-            if (const auto k = FindItemForNode(m_tables, m_tree, node->child(i)))
-                m_tables.Items[*k].Group = s;
+            if (const auto k = FindItemForNode(m_keeper->tables, m_tree, node->child(i)))
+                m_keeper->tables.Items[*k].Group = s;
         }
     }
     if (node == selectedNode())
-        m_tables.HeldNodeText = s;
+        m_keeper->tables.HeldNodeText = s;
     SaveRecordFile();
     return true;
 }
@@ -138,8 +138,8 @@ bool TfrmMain::renameItem(QTreeWidgetItem *node, const QByteArray &s)
         m_platform.dialogs.showMessage(MainText::EmptyTitle);
         return false;
     }
-    if (const auto k = FindItemForNode(m_tables, m_tree, node))
-        m_tables.Items[*k].Title = s;
+    if (const auto k = FindItemForNode(m_keeper->tables, m_tree, node))
+        m_keeper->tables.Items[*k].Title = s;
     SaveRecordFile();
     return true;
 }
@@ -155,22 +155,22 @@ void TfrmMain::btnDelGrpClick()
     }
     // A new group still being named has no entry yet: only its node goes, whatever its caption.
     const bool isNew = node == m_pendingNewGroup;
-    if (!isNew && m_tables.GroupCount == 1) {
+    if (!isNew && m_keeper->tables.GroupCount == 1) {
         m_platform.dialogs.showMessage(MainText::LastGroup);
         return;
     }
     // Moving the selection off the node would otherwise confirm a name it is about to lose.
     dropEdit(ui->treCntn, node);
     const QByteArray name = toBytes(node->text(0));
-    if (const int j = isNew ? 0 : FindGroup(m_tables, name)) {
-        for (int later = j; later < m_tables.GroupCount; ++later)
-            m_tables.Groups[later] = m_tables.Groups[later + 1];
-        m_tables.Groups[m_tables.GroupCount--].clear();
+    if (const int j = isNew ? 0 : FindGroup(m_keeper->tables, name)) {
+        for (int later = j; later < m_keeper->tables.GroupCount; ++later)
+            m_keeper->tables.Groups[later] = m_keeper->tables.Groups[later + 1];
+        m_keeper->tables.Groups[m_keeper->tables.GroupCount--].clear();
     }
     const int d = ui->treCntn->indexOfTopLevelItem(node);
-    for (int k = 1; k <= m_tables.ItemCount; ++k) {
-        if (m_tables.Items[k].NodeKey >= MaxItemsPerGroup * (d + 1))
-            m_tables.Items[k].NodeKey -= MaxItemsPerGroup;
+    for (int k = 1; k <= m_keeper->tables.ItemCount; ++k) {
+        if (m_keeper->tables.Items[k].NodeKey >= MaxItemsPerGroup * (d + 1))
+            m_keeper->tables.Items[k].NodeKey -= MaxItemsPerGroup;
     }
     if (isNew)
         m_pendingNewGroup = nullptr;

@@ -22,7 +22,7 @@ void TfrmMain::btnAddItemClick()
     TfrmAddItem *frmAddItem = addItemForm();
     if (frmAddItem->execFor(group->text(0)) != QDialog::Accepted)
         return;
-    if (m_tables.ItemCount + 1 > MaxItems) {
+    if (m_keeper->tables.ItemCount + 1 > MaxItems) {
         m_platform.dialogs.beep();
         m_platform.dialogs.showMessage(MainText::MaxItemsReached);
         return;
@@ -34,8 +34,8 @@ void TfrmMain::btnAddItemClick()
         return;
     }
 
-    const int n = ++m_tables.ItemCount;
-    TDetail &item = m_tables.Items[n];
+    const int n = ++m_keeper->tables.ItemCount;
+    TDetail &item = m_keeper->tables.Items[n];
     item.Group = toBytes(group->text(0));
     item.Title = frmAddItem->title();
     item.Login = frmAddItem->login();
@@ -60,7 +60,7 @@ void TfrmMain::btnDelItemClick()
         return;
     if (!node->parent())
         return;
-    const auto found = FindItemForNode(m_tables, m_tree, node);
+    const auto found = FindItemForNode(m_keeper->tables, m_tree, node);
     if (!found)
         return;
     const int k = *found;
@@ -70,18 +70,18 @@ void TfrmMain::btnDelItemClick()
     // The node goes first: the tree moves the selection to a neighbour while the deleted node
     // still stands before it, and the panel must find that neighbour under its present key. The
     // panel's pending edit belonged to the deleted item, so that selection change writes nothing.
-    m_tables.Items[k].NodeKey = -1;
+    m_keeper->tables.Items[k].NodeKey = -1;
     removeNode(node);
 
-    for (int j = 1; j <= m_tables.ItemCount; ++j) {
-        const int other = m_tables.Items[j].NodeKey;
+    for (int j = 1; j <= m_keeper->tables.ItemCount; ++j) {
+        const int other = m_keeper->tables.Items[j].NodeKey;
         if (other > key && other < groupBase + MaxItemsPerGroup)
-            m_tables.Items[j].NodeKey = other - 1;
+            m_keeper->tables.Items[j].NodeKey = other - 1;
     }
-    for (int j = k; j < m_tables.ItemCount; ++j)
-        m_tables.Items[j] = std::move(m_tables.Items[j + 1]);
-    m_tables.Items[m_tables.ItemCount] = TDetail();
-    --m_tables.ItemCount;
+    for (int j = k; j < m_keeper->tables.ItemCount; ++j)
+        m_keeper->tables.Items[j] = std::move(m_keeper->tables.Items[j + 1]);
+    m_keeper->tables.Items[m_keeper->tables.ItemCount] = TDetail();
+    --m_keeper->tables.ItemCount;
 
     // Hit numbers from an earlier search would now name other items.
     clearSearch();

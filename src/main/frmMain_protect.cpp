@@ -7,10 +7,10 @@
 void TfrmMain::mnuProtectClick()
 {
     // The action has toggled itself already; what counts is whether the file is protected.
-    const ProtectedRecords records{m_recordFile, m_tables, m_newKeyCost};
-    if (m_recordFile.protection())
+    const ProtectedRecords records{m_keeper->recordFile, m_keeper->tables, m_newKeyCost};
+    if (m_keeper->recordFile.protection())
         UnprotectFiles(m_platform.dialogs, records);
     else
         ProtectFiles(m_platform.dialogs, records);
-    ui->mnuProtect->setChecked(bool(m_recordFile.protection()));
+    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
 }

@@ -43,8 +43,8 @@ void TfrmMain::btnSearchClick()
     const QByteArray keyword = toBytes(ui->edtKeyword->text());
 
     HitCount = 0;
-    for (int k = 1; k <= m_tables.ItemCount; ++k) {
-        const TDetail &item = m_tables.Items[k];
+    for (int k = 1; k <= m_keeper->tables.ItemCount; ++k) {
+        const TDetail &item = m_keeper->tables.Items[k];
         if ((title && !occursIn(item.Title, keyword)) ||
             (login && !occursIn(item.Login, keyword)) || (url && !occursIn(item.URL, keyword)) ||
             (dscp && !occursInAnyLine(item.Dscp, keyword)))
@@ -86,9 +86,9 @@ void TfrmMain::btnPrevClick()
 
 void TfrmMain::SelectItemNode(int k)
 {
-    if (k < 1 || k > m_tables.ItemCount)
+    if (k < 1 || k > m_keeper->tables.ItemCount)
         return;
-    const int key = m_tables.Items[k].NodeKey;
+    const int key = m_keeper->tables.Items[k].NodeKey;
     for (int i = 0; i < m_tree.count(); ++i) {
         const NodeTree::Node node = m_tree.nodeAt(i);
         if (m_tree.level(node) == 1 && NodeKeyOf(m_tree, node) == key) {

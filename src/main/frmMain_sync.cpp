@@ -34,7 +34,7 @@ const QString ConflictCopies = QStringLiteral(
 void TfrmMain::setUpSync()
 {
     mentionConflictCopies();
-    m_fileWatcher = new FileChangeWatcher(m_recordFile.path(), this);
+    m_fileWatcher = new FileChangeWatcher(m_keeper->recordFile.path(), this);
     connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
     m_syncRetry = new QTimer(this);
     m_syncRetry->setSingleShot(true);
@@ -47,7 +47,7 @@ void TfrmMain::setUpSync()
 
 void TfrmMain::mentionConflictCopies()
 {
-    const QFileInfo file(m_recordFile.path());
+    const QFileInfo file(m_keeper->recordFile.path());
     const QStringList copies =
         conflictCopies(file.absoluteDir().entryList(QDir::Files | QDir::Hidden), file.fileName());
     if (copies.isEmpty())
@@ -67,7 +67,8 @@ bool TfrmMain::panelChanged() const
         return true;
     const auto k = selectedItem();
     return k && ui->memoDscp->document()->isModified() &&
-           memoLines(*ui->memoDscp, m_tables.Items[*k].Dscp) != m_tables.Items[*k].Dscp;
+           memoLines(*ui->memoDscp, m_keeper->tables.Items[*k].Dscp) !=
+               m_keeper->tables.Items[*k].Dscp;
 }
 
 bool TfrmMain::somethingPending() const
@@ -100,11 +101,11 @@ void TfrmMain::syncWithDisk()
     m_syncWanted = false;
     RecordTables fresh;
     MemoryNodeTree freshTree;
-    const OutsideChanges::State state = m_recordFile.readNewer(fresh, freshTree);
+    const OutsideChanges::State state = m_keeper->recordFile.readNewer(fresh, freshTree);
     if (state == OutsideChanges::State::Newer) {
         // Changes that could not be saved are never dropped for the other version: they are
         // saved now, with that version kept as a backup.
-        if (m_recordFile.hasUnsavedChanges())
+        if (m_keeper->recordFile.hasUnsavedChanges())
             SaveRecordFile();
         else
             showNewer(fresh, freshTree);
@@ -123,7 +124,7 @@ void TfrmMain::askForPasswordChangedElsewhere()
 {
     if (m_askedForPasswordChangedElsewhere)
         return;
-    const std::optional<KeyParameters> parameters = m_recordFile.protectedElsewhere();
+    const std::optional<KeyParameters> parameters = m_keeper->recordFile.protectedElsewhere();
     if (!parameters)
         return;
     m_askedForPasswordChangedElsewhere = true;
@@ -134,11 +135,11 @@ void TfrmMain::askForPasswordChangedElsewhere()
     if (!entry.isEmpty())
         key = deriveKeyWhileBusy(entry, *parameters);
     wipe(entry);
-    if (m_recordFile.takeKeyIfItOpens(std::move(key))) {
+    if (m_keeper->recordFile.takeKeyIfItOpens(std::move(key))) {
         QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
         return;
     }
-    m_recordFile.refuseSaves();
+    m_keeper->recordFile.refuseSaves();
     m_platform.dialogs.beep();
     m_platform.dialogs.showMessage(StartupText::Incorrect);
 }
@@ -171,9 +172,9 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
     m_dropPendingEdit = true;
     ui->treCntn->setCurrentItem(nullptr);
     ui->treCntn->clear();
-    fresh.HeldNodeText = m_tables.HeldNodeText;
-    m_tables = std::move(fresh);
-    m_recordFile.takeNewer();
+    fresh.HeldNodeText = m_keeper->tables.HeldNodeText;
+    m_keeper->tables = std::move(fresh);
+    m_keeper->recordFile.takeNewer();
 
     QTreeWidgetItem *target = nullptr;
     for (int g = 0; g < freshTree.rootCount(); ++g) {
@@ -204,7 +205,8 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
 
 void TfrmMain::saveEdit(int k, const TDetail &before)
 {
-    if (m_recordFile.saveEdit(m_tables, k, before) != RecordFile::EditSaved::SavedOntoNewer)
+    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) !=
+        RecordFile::EditSaved::SavedOntoNewer)
         return;
     // The file holds another writer's version with this edit in it: it is shown once the
     // selection change or the click that committed the edit is over.

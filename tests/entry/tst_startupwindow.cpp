@@ -19,8 +19,9 @@ class TestStartupWindow : public QObject
 
     static std::unique_ptr<TfrmMain> create(FakePlatform &platform)
     {
-        return std::make_unique<TfrmMain>(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        return std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
+                                                   platform.clipboard, platform.taskbar,
+                                                   platform.settings});
     }
 
     static void verifyNothingOffered(const TfrmMain &window, const FakePlatform &platform)

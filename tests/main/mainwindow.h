@@ -72,8 +72,9 @@ private:
     {
         WriteEntryPassword(Password.toUtf8());
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, Password);
-        window = std::make_unique<TfrmMain>(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
+                                                     platform.clipboard, platform.taskbar,
+                                                     platform.settings});
         addItem = std::make_unique<TfrmAddItem>(platform.dialogs, window.get());
         about = std::make_unique<TfrmAbout>(platform.shell, window.get());
         window->setForms(addItem.get(), about.get());

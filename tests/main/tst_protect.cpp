@@ -51,8 +51,9 @@ struct ProtectedStart {
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
         if (!right)
             platform.dialogs.expectMessage(StartupText::Incorrect);
-        window = std::make_unique<TfrmMain>(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
+                                                     platform.clipboard, platform.taskbar,
+                                                     platform.settings});
         window->setNewKeyCost(Cheap);
     }
 };

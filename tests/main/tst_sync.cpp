@@ -495,8 +495,8 @@ private slots:
                                "Manual says how to look into them.")
                     .arg(quoted.join(u'\n')));
         }
-        TfrmMain window(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        TfrmMain window(Platform{platform.dialogs, platform.shell, platform.clipboard,
+                                 platform.taskbar, platform.settings});
         QCOMPARE(platform.dialogs.pending(), 0);
         QCOMPARE(window.tables().ItemCount, 3);
         // Mentioned once: a copy arriving later is not.

@@ -284,8 +284,8 @@ private slots:
         FakePlatform platform;
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                                      MainWindow::Password);
-        TfrmMain window(
-            Platform{platform.dialogs, platform.shell, platform.clipboard, platform.taskbar});
+        TfrmMain window(Platform{platform.dialogs, platform.shell, platform.clipboard,
+                                 platform.taskbar, platform.settings});
         QFile::remove(IconFile);
 
         QVERIFY(window.trayIcon());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/usersettings.h"
 #include "support/recordingclipboard.h"
 #include "support/recordingshell.h"
 #include "support/recordingtaskbar.h"
 #include "support/scripteddialogs.h"
+
+#include <QTemporaryDir>
 
 // The test stand-ins for every platform service a form is given.
 struct FakePlatform {
@@ -11,4 +14,7 @@ struct FakePlatform {
     RecordingShell shell;
     RecordingClipboard clipboard;
     RecordingTaskbar taskbar;
+    // The options file of a computer that has none yet, in a folder of its own.
+    QTemporaryDir settingsDir;
+    UserSettings settings{settingsDir.filePath(QStringLiteral("tresmora.conf"))};
 };

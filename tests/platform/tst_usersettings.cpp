@@ -1,0 +1,85 @@
+#include "platform/usersettings.h"
+#include "testdir.h"
+
+#include <QTest>
+
+class TestUserSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingFileGivesDefaults()
+    {
+        TestDir dir;
+        const UserSettings settings(dir.file("none/tresmora.conf"));
+        QCOMPARE(settings.security(), SecuritySettings{});
+        QCOMPARE(settings.generator(), GeneratorSettings{});
+    }
+
+    void readsAndClamps_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("clearSeconds");
+        QTest::addColumn<int>("idleSeconds");
+        QTest::addColumn<bool>("onScreenLock");
+        QTest::addColumn<int>("length");
+
+        QTest::newRow("written by the program")
+            << QByteArray("[Security]\nClearClipboardSeconds=30\nLockAfterIdleSeconds=300\n"
+                          "LockOnScreenLock=false\n[Generator]\nLength=32\n")
+            << 30 << 300 << false << 32;
+        QTest::newRow("zero is never")
+            << QByteArray("[Security]\nClearClipboardSeconds=0\n") << 0 << 0 << true << 20;
+        QTest::newRow("too small and too large are clamped")
+            << QByteArray("[Security]\nClearClipboardSeconds=2\nLockAfterIdleSeconds=99999999\n"
+                          "[Generator]\nLength=1000\n")
+            << 5 << 1440 * 60 << true << 128;
+        QTest::newRow("a few seconds of idle time stay seconds")
+            << QByteArray("[Security]\nLockAfterIdleSeconds=2\n") << 10 << 2 << true << 20;
+        QTest::newRow("nonsense gives the defaults")
+            << QByteArray("[Security]\nClearClipboardSeconds=soon\nLockOnScreenLock=perhaps\n"
+                          "[Generator]\nLength=\n")
+            << 10 << 0 << true << 20;
+        QTest::newRow("not an INI file at all")
+            << QByteArray("\x00\xff\xfe garbage [[[ = = =\n", 20) << 10 << 0 << true << 20;
+    }
+
+    void readsAndClamps()
+    {
+        QFETCH(QByteArray, file);
+        TestDir dir;
+        QVERIFY(writeAllTo(dir.file("tresmora.conf"), file));
+        const UserSettings settings(dir.file("tresmora.conf"));
+        QTEST(settings.security().ClearClipboardSeconds, "clearSeconds");
+        QTEST(settings.security().LockAfterIdleSeconds, "idleSeconds");
+        QTEST(settings.security().LockOnScreenLock, "onScreenLock");
+        QTEST(settings.generator().Length, "length");
+    }
+
+    void writtenValuesComeBack()
+    {
+        TestDir dir;
+        const QString path = dir.file("config/tresmora/tresmora.conf");
+        {
+            UserSettings settings(path);
+            QVERIFY(settings.setSecurity({60, 120, false, true}));
+            QVERIFY(settings.setGenerator({12, true, false, true, false, true}));
+        }
+        const UserSettings again(path);
+        QCOMPARE(again.security(), (SecuritySettings{60, 120, false, true}));
+        QCOMPARE(again.generator(), (GeneratorSettings{12, true, false, true, false, true}));
+        QVERIFY(readAllOf(path).contains("[Security]"));
+    }
+
+    void defaultPathFollowsXdgConfigHome()
+    {
+        qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+        QCOMPARE(UserSettings::defaultPath(), QString("/somewhere/config/tresmora/tresmora.conf"));
+        qputenv("XDG_CONFIG_HOME", "relative");
+        QVERIFY(UserSettings::defaultPath().endsWith("/.config/tresmora/tresmora.conf"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserSettings)
+#include "tst_usersettings.moc"
