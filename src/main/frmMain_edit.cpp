@@ -113,7 +113,7 @@ bool TfrmMain::commit()
 bool TfrmMain::treCntnChanging(QTreeWidgetItem *node)
 {
     const QByteArray held = m_keeper->tables.HeldNodeText;
-    m_keeper->tables.HeldNodeText = node ? toBytes(node->text(0)) : QByteArray();
+    m_keeper->tables.HeldNodeText = node ? TreeWidgetNodeTree::bytesOf(node) : QByteArray();
     if (ui->cbModify->isChecked() && !m_dropPendingEdit && !commit()) {
         // The item stays selected in edit mode with what the user typed, to be corrected.
         m_keeper->tables.HeldNodeText = held;

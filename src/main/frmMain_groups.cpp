@@ -33,8 +33,8 @@ void dropEdit(QTreeWidget *tree, QTreeWidgetItem *node)
 void TfrmMain::setUpRenaming()
 {
     auto *delegate = new NodeEditDelegate(
-        [this](const QModelIndex &index, const QString &text) {
-            return treCntnEdited(ui->treCntn->itemFromIndex(index), toBytes(text));
+        [this](const QModelIndex &index, const QByteArray &name) {
+            return treCntnEdited(ui->treCntn->itemFromIndex(index), name);
         },
         // F2 acts on the tree's current node, which need not be the one drawn selected.
         [this](const QModelIndex &index) {
@@ -92,7 +92,7 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
     // The edited node names its own entry: the selection may already have moved on (an edit
     // confirmed by selecting another node), and with it HeldNodeText.
     const bool isNew = node == m_pendingNewGroup;
-    const QByteArray held = isNew ? QByteArray() : toBytes(node->text(0));
+    const QByteArray held = isNew ? QByteArray() : TreeWidgetNodeTree::bytesOf(node);
     if (s.isEmpty()) {
         m_platform.dialogs.showMessage(MainText::EmptyGroupName);
         return false;
@@ -161,7 +161,7 @@ void TfrmMain::btnDelGrpClick()
     }
     // Moving the selection off the node would otherwise confirm a name it is about to lose.
     dropEdit(ui->treCntn, node);
-    const QByteArray name = toBytes(node->text(0));
+    const QByteArray name = TreeWidgetNodeTree::bytesOf(node);
     if (const int j = isNew ? 0 : FindGroup(m_keeper->tables, name)) {
         for (int later = j; later < m_keeper->tables.GroupCount; ++later)
             m_keeper->tables.Groups[later] = m_keeper->tables.Groups[later + 1];

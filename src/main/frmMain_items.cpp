@@ -36,7 +36,7 @@ void TfrmMain::btnAddItemClick()
 
     const int n = ++m_keeper->tables.ItemCount;
     TDetail &item = m_keeper->tables.Items[n];
-    item.Group = toBytes(group->text(0));
+    item.Group = TreeWidgetNodeTree::bytesOf(group);
     item.Title = frmAddItem->title();
     item.Login = frmAddItem->login();
     item.Password = frmAddItem->password();

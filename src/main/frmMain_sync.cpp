@@ -152,18 +152,18 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
     int occurrence = -1; // among the group's items of that title; -1 for a group node
     if (QTreeWidgetItem *selected = selectedNode()) {
         QTreeWidgetItem *group = selected->parent() ? selected->parent() : selected;
-        groupName = toBytes(group->text(0));
+        groupName = TreeWidgetNodeTree::bytesOf(group);
         if (selected->parent()) {
-            title = toBytes(selected->text(0));
+            title = TreeWidgetNodeTree::bytesOf(selected);
             occurrence = 0;
             for (int i = 0; i < group->indexOfChild(selected); ++i)
-                occurrence += group->child(i)->text(0) == selected->text(0) ? 1 : 0;
+                occurrence += TreeWidgetNodeTree::bytesOf(group->child(i)) == title ? 1 : 0;
         }
     }
     QSet<QByteArray> expanded;
     for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
         if (ui->treCntn->topLevelItem(g)->isExpanded())
-            expanded.insert(toBytes(ui->treCntn->topLevelItem(g)->text(0)));
+            expanded.insert(TreeWidgetNodeTree::bytesOf(ui->treCntn->topLevelItem(g)));
     }
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int scrolled = ui->treCntn->verticalScrollBar()->value();

@@ -1,6 +1,8 @@
 #include "main/nodeeditdelegate.h"
 
+#include "main/treeadapter.h"
 #include "platform/onelineedit.h"
+#include "platform/text.h"
 
 #include <QLineEdit>
 
@@ -30,8 +32,11 @@ void NodeEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {
     const QString text = static_cast<QLineEdit *>(editor)->text();
-    if (m_handler(index, text))
-        model->setData(index, text, Qt::EditRole);
+    const QByteArray name = storedBytes(text, index.data(NodeBytesRole).toByteArray());
+    if (!m_handler(index, name))
+        return;
+    model->setData(index, name, NodeBytesRole);
+    model->setData(index, toDisplayText(name), Qt::EditRole);
 }
 
 // The view closes an editor here on every path, also those that bypass closeEditor: a change

@@ -7,14 +7,15 @@
 class QTreeWidgetItem;
 
 // The tree's in-place editor. A confirmed edit (Enter, the focus leaving, or the selection moving
-// away) reaches the handler while the node still shows its old text; the node takes the new text
-// only when the handler accepts it. Esc reaches nothing.
+// away) reaches the handler, as the bytes to store, while the node still holds its old name; the
+// node takes the new name only when the handler accepts it. Esc reaches nothing. The editor opens
+// with the caption as shown; a name confirmed unchanged keeps its stored bytes, whatever they are.
 class NodeEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
-    using Handler = std::function<bool(const QModelIndex &index, const QString &text)>;
+    using Handler = std::function<bool(const QModelIndex &index, const QByteArray &name)>;
     using Editable = std::function<bool(const QModelIndex &index)>;
 
     // Only a node for which editable holds gets an editor.

@@ -5,17 +5,32 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+QByteArray TreeWidgetNodeTree::bytesOf(const QTreeWidgetItem *node)
+{
+    return node->data(0, NodeBytesRole).toByteArray();
+}
+
+void TreeWidgetNodeTree::setBytes(QTreeWidgetItem *node, const QByteArray &bytes)
+{
+    node->setData(0, NodeBytesRole, bytes);
+    node->setText(0, toDisplayText(bytes));
+}
+
 NodeTree::Node TreeWidgetNodeTree::addRoot(const QByteArray &text)
 {
-    auto *item = new QTreeWidgetItem(m_tree, QStringList{toText(text)});
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    return item;
+    auto *root = new QTreeWidgetItem;
+    setBytes(root, text);
+    root->setFlags(root->flags() | Qt::ItemIsEditable);
+    m_tree->addTopLevelItem(root);
+    return root;
 }
 
 NodeTree::Node TreeWidgetNodeTree::addChild(Node parent, const QByteArray &text)
 {
-    auto *child = new QTreeWidgetItem(item(parent), QStringList{toText(text)});
+    auto *child = new QTreeWidgetItem;
+    setBytes(child, text);
     child->setFlags(child->flags() | Qt::ItemIsEditable);
+    item(parent)->addChild(child);
     return child;
 }
 
@@ -59,7 +74,7 @@ NodeTree::Node TreeWidgetNodeTree::nodeAt(int preorder) const
 
 QByteArray TreeWidgetNodeTree::text(Node node) const
 {
-    return toBytes(item(node)->text(0));
+    return bytesOf(item(node));
 }
 
 void TreeWidgetNodeTree::remove(Node node)

@@ -10,8 +10,13 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The main window's tree widget seen as the store's NodeTree. Captions go through the lossless
-// text conversion, so a node's text is the stored bytes.
+// The stored bytes of a node's name, kept beside the caption: the caption is what the detail
+// panel would show for them (single-byte text as its Windows-1252 characters), which does not
+// always lead back to the same bytes.
+inline constexpr int NodeBytesRole = Qt::UserRole + 1;
+
+// The main window's tree widget seen as the store's NodeTree. A node's text is the stored bytes;
+// its caption shows them as the panel does.
 class TreeWidgetNodeTree : public NodeTree
 {
 public:
@@ -30,6 +35,9 @@ public:
     void remove(Node node) override;
 
     static QTreeWidgetItem *item(Node node) { return static_cast<QTreeWidgetItem *>(node); }
+    // The name a node stands for, as stored; renaming, search and lookups by name work on these.
+    static QByteArray bytesOf(const QTreeWidgetItem *node);
+    static void setBytes(QTreeWidgetItem *node, const QByteArray &bytes);
 
 private:
     QTreeWidget *m_tree;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextBlock>
 
@@ -158,6 +159,55 @@ private slots:
         QCOMPARE(stored.Items[1].Login, "caf\xC3\xA9!");
         QCOMPARE(stored.Items[1].Password, "p\xE4ss");
         QCOMPARE(stored.Items[1].URL, "http://x/caf\xE9");
+    }
+
+    // The tree names groups and items as the panel shows values; the nodes still stand for the
+    // stored bytes, which selection and lookups go by.
+    void singleByteNamesShowInTheTreeAsInThePanel()
+    {
+        MainWindow m(recordFile("Caf\xE9", {item("jos\xE9", "jos\xE9", "pw")}));
+        QCOMPARE(m.group(0)->text(0), QString::fromUtf16(u"Caf\u00E9"));
+        QCOMPARE(m.item(0, 0)->text(0), QString::fromUtf16(u"jos\u00E9"));
+        m.select(m.item(0, 0));
+        QCOMPARE(m.ui().lblLogin->text(), m.item(0, 0)->text(0));
+        QCOMPARE(m.tables().HeldNodeText, "jos\xE9");
+    }
+
+    // A name confirmed in the in-place editor as it was shown keeps its bytes; a changed one is
+    // stored as typed.
+    void renamingKeepsSingleByteNamesUnlessChanged_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<QString>("appended");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("group, untouched") << true << "" << QByteArray("Caf\xE9");
+        QTest::newRow("group, changed") << true << "!" << QByteArray("Caf\xC3\xA9!");
+        QTest::newRow("item, untouched") << false << "" << QByteArray("jos\xE9");
+        QTest::newRow("item, changed") << false << "!" << QByteArray("jos\xC3\xA9!");
+    }
+
+    void renamingKeepsSingleByteNamesUnlessChanged()
+    {
+        QFETCH(bool, group);
+        QFETCH(QString, appended);
+        QFETCH(QByteArray, stored);
+        MainWindow m(recordFile("Caf\xE9", {item("jos\xE9", "me", "pw")}));
+        QTreeWidgetItem *node = group ? m.group(0) : m.item(0, 0);
+        const QString shown = node->text(0);
+        m.select(node);
+        QTest::keyClick(&m.tree(), Qt::Key_F2);
+        QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), shown);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, appended);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(editor.isNull());
+
+        QCOMPARE(node->text(0), shown + appended);
+        const RecordTables onDisk = reread();
+        QCOMPARE(group ? onDisk.Groups[1] : onDisk.Items[1].Title, stored);
+        QCOMPARE(onDisk.Items[1].Group, group ? stored : QByteArray("Caf\xE9"));
     }
 
     void longValuesAreKeptWhole()
