@@ -150,9 +150,9 @@ void BM_ExportCsv(benchmark::State &state)
     MemoryNodeTree tree;
     if (!loadCapacity(state, tables, tree))
         return;
-    const qsizetype size = exportCsv(tables).size();
+    const qsizetype size = exportCsv(tables, AsStored).size();
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportCsv(tables));
+        benchmark::DoNotOptimize(exportCsv(tables, AsStored));
     state.SetBytesProcessed(state.iterations() * size);
     state.SetItemsProcessed(state.iterations() * MaxItems);
 }
@@ -162,7 +162,7 @@ QByteArray capacityCsv(benchmark::State &state)
 {
     RecordTables tables;
     MemoryNodeTree tree;
-    return loadCapacity(state, tables, tree) ? exportCsv(tables) : QByteArray();
+    return loadCapacity(state, tables, tree) ? exportCsv(tables, AsStored) : QByteArray();
 }
 
 void BM_ReadCsv(benchmark::State &state)

@@ -117,7 +117,7 @@ void checkApplied(const RecordTables &tables, const MemoryNodeTree &tree)
 // the import's own group, since a bare "Root" names the top of another keeper's tree.
 void checkExportRoundTrip(const RecordTables &tables)
 {
-    const QByteArray exported = exportCsv(tables);
+    const QByteArray exported = exportCsv(tables, AsStored);
     RecordTables fresh;
     MemoryNodeTree freshTree;
     const ImportPlan plan = planImport(exported, fresh);

@@ -238,7 +238,7 @@ void BM_Import(benchmark::State &state)
     const QByteArray emptyStore = serialiseRecordFile(RecordTables(), LineKey());
     if (!dir.isValid() || !QDir::setCurrent(dir.path()) ||
         WriteEntryPassword(EntryPassword.toUtf8()) != WriteResult::Written ||
-        writeFileAtomically(QStringLiteral("list.csv"), exportCsv(capacity)) !=
+        writeFileAtomically(QStringLiteral("list.csv"), exportCsv(capacity, AsStored)) !=
             WriteResult::Written) {
         QDir::setCurrent(previousDir);
         state.SkipWithError("the import's files not written");

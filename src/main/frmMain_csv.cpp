@@ -10,6 +10,7 @@
 #include "ui_frmMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <map>
@@ -23,6 +24,9 @@ const QString ExportName = QStringLiteral("tresmora-export.csv");
 const QString ExportWarning =
     QStringLiteral("The exported file holds every password in plain text: anyone who can read "
                    "the file can read them. Export anyway?");
+const QString ExportInDataFolder = QStringLiteral(
+    "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync program, your "
+    "backups) would copy every password in this file too, in plain text. Export there anyway?");
 const QString Exported = QStringLiteral("Exported %1 to \"%2\".");
 const QString CannotWrite = QStringLiteral("Cannot write \"%1\"; nothing was exported.");
 const QString CannotRead = QStringLiteral("Cannot read \"%1\"; nothing was imported.");
@@ -56,8 +60,6 @@ QString counted(qsizetype n, const char *one, const char *many)
 QString reasonText(LeftOutReason reason)
 {
     switch (reason) {
-    case LeftOutReason::NoTitle:
-        return QStringLiteral("No title");
     case LeftOutReason::NoLogin:
         return QStringLiteral("No login name");
     case LeftOutReason::NoPassword:
@@ -106,6 +108,47 @@ QString importSummary(const ImportPlan &plan)
                          shown.join(QStringLiteral(", ")));
     }
     return text;
+}
+
+// Whether path is folder or lies below it; both are canonical.
+bool isWithin(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The data folder is the working directory.
+QString dataFolder()
+{
+    return QDir::current().canonicalPath();
+}
+
+// Where the export's chooser starts: the documents folder, else the home folder, never in the
+// data folder, which a sync program or a backup may copy elsewhere.
+QString exportFolder()
+{
+    const QString data = dataFolder();
+    for (const QString &folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()}) {
+        // Empty for a folder that does not exist.
+        const QString canonical = QDir(folder).canonicalPath();
+        if (!canonical.isEmpty() && !isWithin(canonical, data))
+            return folder;
+    }
+    // Both are the data folder or inside it: the folder that holds it.
+    return QFileInfo(data).absolutePath();
+}
+
+// Whether a file about to be written lands in the data folder or below it, by whatever path.
+bool isInDataFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+    return !folder.isEmpty() && isWithin(folder, dataFolder());
+}
+
+// What the user sees, as UTF-8: single-byte text as its Windows-1252 characters.
+QByteArray asShown(const QByteArray &stored)
+{
+    return toDisplayText(stored).toUtf8();
 }
 
 } // namespace
@@ -162,16 +205,17 @@ void TfrmMain::mnuExportClick()
         return;
     if (!m_platform.dialogs.confirm(MainText::ExportWarning))
         return;
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(MainText::ExportName);
+    const QString suggested = QDir(exportFolder()).filePath(MainText::ExportName);
     const QString path =
         m_platform.dialogs.saveFileName(MainText::ExportCaption, suggested, MainText::CsvFilter);
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
+    if (isInDataFolder(path) &&
+        !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
+        return;
 
-    if (writeFileAtomically(path, exportCsv(m_keeper->tables)) != WriteResult::Written) {
+    if (writeFileAtomically(path, exportCsv(m_keeper->tables, asShown)) != WriteResult::Written) {
         m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
         return;
     }

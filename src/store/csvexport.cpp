@@ -47,7 +47,7 @@ void appendRow(QByteArray &out, const QByteArrayList &fields)
 
 } // namespace
 
-QByteArray exportCsv(const RecordTables &tables)
+QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported)
 {
     // Items come in the order of their nodes: an item added later stands at the end of Items
     // but among its group's nodes.
@@ -64,8 +64,12 @@ QByteArray exportCsv(const RecordTables &tables)
     appendRow(out, ExportHeader);
     for (const int k : order) {
         const TDetail &item = tables.Items[k];
-        appendRow(out, {item.Group, item.Title, item.Login, item.Password, item.URL,
-                        item.Dscp.join('\n')});
+        QByteArrayList notes;
+        notes.reserve(item.Dscp.size());
+        for (const QByteArray &line : item.Dscp)
+            notes.append(exported(line));
+        appendRow(out, {exported(item.Group), exported(item.Title), exported(item.Login),
+                        exported(item.Password), exported(item.URL), notes.join('\n')});
     }
     return out;
 }

@@ -4,7 +4,15 @@
 
 #include <QByteArray>
 
+#include <functional>
+
+// The bytes a stored value is written as.
+using ExportedValue = std::function<QByteArray(const QByteArray &stored)>;
+
+// Each value as stored, byte for byte.
+inline const ExportedValue AsStored = [](const QByteArray &stored) { return stored; };
+
 // The items as a CSV file with the header row Group,Title,Username,Password,URL,Notes, one row
-// per item in the tree's order, each value as stored, byte for byte; the notes are the
-// description lines joined with LF. Rows end with CR LF.
-QByteArray exportCsv(const RecordTables &tables);
+// per item in the tree's order, each value (each description line on its own) as exported gives
+// it; the notes are the description lines joined with LF. Rows end with CR LF.
+QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported);

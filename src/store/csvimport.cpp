@@ -113,15 +113,16 @@ struct Planner {
     {
         TDetail item;
         item.URL = oneLine(fieldOf(row.fields, c.url));
-        item.Title = c.title >= 0 ? oneLine(fieldOf(row.fields, c.title)) : hostOf(item.URL);
+        // An empty title cell is taken as a file without a title column is.
+        item.Title = oneLine(fieldOf(row.fields, c.title));
+        if (item.Title.isEmpty())
+            item.Title = hostOf(item.URL);
         item.Login = oneLine(fieldOf(row.fields, c.login));
         item.Password = oneLine(fieldOf(row.fields, c.password));
         item.Group = groupNameOf(oneLine(fieldOf(row.fields, c.group)));
         item.Dscp = linesOf(fieldOf(row.fields, c.notes));
 
-        // The record file's reader drops an item without a title, a login name or a password.
-        if (item.Title.isEmpty())
-            return leaveOut(row.line, item.Title, LeftOutReason::NoTitle);
+        // The record file's reader drops an item without a login name or a password.
         if (item.Login.isEmpty())
             return leaveOut(row.line, item.Title, LeftOutReason::NoLogin);
         if (item.Password.isEmpty())

@@ -18,7 +18,6 @@ enum class ImportStatus {
 
 // Why a row did not become an item: the record file could not keep it, or the tables are full.
 enum class LeftOutReason {
-    NoTitle,
     NoLogin,
     NoPassword,
     UnstorableLine,
@@ -30,7 +29,7 @@ enum class LeftOutReason {
 struct LeftOutRow {
     int line = 0; // where the row starts in the file, from 1
     QByteArray title;
-    LeftOutReason reason = LeftOutReason::NoTitle;
+    LeftOutReason reason = LeftOutReason::NoLogin;
 };
 
 struct ImportPlan {
@@ -48,7 +47,7 @@ struct ImportPlan {
 
 // The group an item goes into when its row names none.
 inline const QByteArray ImportedGroup = "Imported";
-// The title of an item whose file has no title column and whose URL names no host.
+// The title of an item whose row has no title and whose URL names no host.
 inline const QByteArray UntitledItem = "Untitled";
 
 // Reads CSV data and plans its items against the tables as they are.

@@ -1,6 +1,12 @@
 #include "store/csvreader.h"
 
+#include <QStringDecoder>
+
 #include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace
 {
@@ -63,10 +69,62 @@ void onRowEnd(int, void *context)
 
 const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
+// UTF-16 as some tools write it: its byte-order mark, then a first character in the ASCII range,
+// as the name of a column is. Data in UTF-8 or a single-byte code page can start with the same
+// two bytes ("\xFF\xFE"), but then a byte other than NUL follows in place of the high half.
+std::optional<QStringDecoder::Encoding> utf16Encoding(const QByteArray &data)
+{
+    if (data.size() < 4)
+        return std::nullopt;
+    const auto at = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+    if (at(0) == 0xFF && at(1) == 0xFE && at(2) != 0 && at(2) < 0x80 && at(3) == 0)
+        return QStringDecoder::Utf16LE;
+    if (at(0) == 0xFE && at(1) == 0xFF && at(2) == 0 && at(3) != 0 && at(3) < 0x80)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+// The separator of the first row that is not blank: the most frequent of comma, semicolon and
+// tab outside quotes, the earlier of them on a tie; a comma where the row holds none.
+char separatorOf(const QByteArray &data, qsizetype from)
+{
+    constexpr std::array<char, 3> Candidates{',', ';', '\t'};
+    std::array<int, 3> counts{};
+    bool quoted = false;
+    bool started = false;
+    for (qsizetype i = from; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            if (started)
+                break;
+            continue;
+        } else if (!quoted) {
+            for (size_t k = 0; k < Candidates.size(); ++k)
+                counts[k] += c == Candidates[k] ? 1 : 0;
+        }
+        started = true;
+    }
+    size_t best = 0;
+    for (size_t k = 1; k < Candidates.size(); ++k) {
+        if (counts[k] > counts[best])
+            best = k;
+    }
+    return Candidates[best];
+}
+
 } // namespace
 
 CsvRows readCsv(const QByteArray &data)
 {
+    if (const auto encoding = utf16Encoding(data)) {
+        QStringDecoder decoder(*encoding);
+        // The decoder drops the byte-order mark; its replacement characters stand for what is
+        // not UTF-16.
+        return readCsv(QString(decoder(data)).toUtf8());
+    }
+
     Collector c;
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -76,6 +134,7 @@ CsvRows readCsv(const QByteArray &data)
     csv_set_space_func(&parser, noSpaces);
 
     const qsizetype start = data.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    csv_set_delim(&parser, static_cast<unsigned char>(separatorOf(data, start)));
     // Fed one line at a time, so the callbacks know the line they are on.
     for (qsizetype from = start; from < data.size(); ++c.line) {
         const qsizetype end = lineEnd(data, from);
@@ -88,6 +147,8 @@ CsvRows readCsv(const QByteArray &data)
         }
         from = end;
     }
+    // What the parser still holds belongs to the last line fed.
+    c.line = std::max(1, c.line - 1);
     if (csv_fini(&parser, onField, onRowEnd, &c) != 0 || csv_error(&parser) != CSV_SUCCESS) {
         // Only a quoted field left open gets here: it began on the row after the last one read.
         c.result.errorLine = c.lastRowLine + 1;

@@ -11,10 +11,12 @@ struct CsvRow {
     QByteArrayList fields;
 };
 
-// The rows of CSV data: comma separated, a field quoted where it holds a comma, a quote or a
-// line break, a quote inside a quoted field doubled; rows end with CR LF, LF or CR. Fields keep
-// their bytes, spaces and line breaks included; a leading UTF-8 byte-order mark is dropped and
-// blank lines are skipped.
+// The rows of CSV data: separated by commas, semicolons or tabs, whichever of them the first row
+// holds most often outside quotes (commas where none), a field quoted where it holds the
+// separator, a quote or a line break, a quote inside a quoted field doubled; rows end with CR LF,
+// LF or CR. Fields keep their bytes, spaces and line breaks included; a leading UTF-8
+// byte-order mark is dropped and blank lines are skipped. Data in UTF-16 (little or big endian,
+// told by its byte-order mark) is read as UTF-8.
 struct CsvRows {
     QList<CsvRow> rows;
     // When the data is not well-formed (a quote out of place, a quoted field never closed): the

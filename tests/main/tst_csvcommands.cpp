@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "platform/text.h"
 #include "store/csvexport.h"
 #include "store/memorytree.h"
 #include "store/recordformat.h"
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 // File > Import... and Export...: the choosers, the boxes, the tables, the tree and the files.
@@ -59,6 +61,23 @@ class TestCsvCommands : public QObject
         return tables;
     }
 
+    // The tables with every value as the window shows it, in UTF-8.
+    static RecordTables shownAsUtf8(RecordTables tables)
+    {
+        const auto shown = [](QByteArray &value) { value = toDisplayText(value).toUtf8(); };
+        for (int j = 1; j <= tables.GroupCount; ++j)
+            shown(tables.Groups[j]);
+        for (int k = 1; k <= tables.ItemCount; ++k) {
+            TDetail &item = tables.Items[k];
+            for (QByteArray *value :
+                 {&item.Group, &item.Title, &item.Login, &item.Password, &item.URL})
+                shown(*value);
+            for (QByteArray &line : item.Dscp)
+                shown(line);
+        }
+        return tables;
+    }
+
     static void compareItems(const RecordTables &actual, const RecordTables &expected)
     {
         QCOMPARE(actual.ItemCount, expected.ItemCount);
@@ -81,7 +100,41 @@ class TestCsvCommands : public QObject
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
+    // A home folder of the tests' own, with a documents folder unless a test takes it away.
+    QTemporaryDir m_home;
+    QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
+    // Files chosen for the export, outside the data folder.
+    QTemporaryDir m_outside;
+
+    QString suggestedIn(const QString &folder) const
+    {
+        return QDir(folder).filePath(QStringLiteral("tresmora-export.csv"));
+    }
+
+    // Exports to path, chosen in the chooser, and expects the box that names it.
+    static void exportTo(MainWindow &m, const QString &suggested, const QString &path)
+    {
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(ExportCaption, suggested, Filter, path);
+        m.platform.dialogs.expectMessage(
+            QStringLiteral("Exported %1 to \"%2\".")
+                .arg(m.tables().ItemCount == 1
+                         ? QStringLiteral("1 item")
+                         : QStringLiteral("%1 items").arg(m.tables().ItemCount),
+                     path));
+        m.ui().mnuExport->trigger();
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid() && m_outside.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        // No folder names of the user's own: the documents folder is HOME/Documents.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    }
+    void init() { QVERIFY(QDir().mkpath(documents())); }
+
     void fileMenuHoldsTheCommandsBeforeExit()
     {
         MainWindow m;
@@ -142,9 +195,8 @@ private slots:
         QTest::newRow("rows the record file cannot keep")
             << MainWindow::Lines{fixture(QStringLiteral("two-groups.txt"))}
             << fixture(QStringLiteral("csv/left-out.csv"))
-            << QStringLiteral("Imported 2 items into 1 group.\n\n"
+            << QStringLiteral("Imported 3 items into 1 group.\n\n"
                               "Left out, as the record file could not keep them:\n"
-                              "No title: 1 (line 2)\n"
                               "No login name: 2 (No login, Break only)\n"
                               "No password: 1 (No password)\n"
                               "A notes line reading </Dscp>: 1 (Bad note)");
@@ -292,7 +344,7 @@ private slots:
     void exportWritesEveryItem()
     {
         MainWindow m;
-        const QString path = m.dir.file(QStringLiteral("out.csv"));
+        const QString path = m_outside.filePath(QStringLiteral("out.csv"));
         const QString suggested =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
             QStringLiteral("/tresmora-export.csv");
@@ -316,7 +368,7 @@ private slots:
     void exportReplacesAFile()
     {
         MainWindow m;
-        const QString path = m.dir.file(QStringLiteral("old.csv"));
+        const QString path = m_outside.filePath(QStringLiteral("old.csv"));
         QVERIFY(writeAllTo(path, QByteArray(4096, 'x')));
         QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ReadOther);
@@ -328,7 +380,7 @@ private slots:
             Filter, path);
         m.platform.dialogs.expectMessage(QStringLiteral("Exported 3 items to \"%1\".").arg(path));
         m.ui().mnuExport->trigger();
-        QCOMPARE(readAllOf(path), exportCsv(m.tables()));
+        QCOMPARE(readAllOf(path), exportCsv(m.tables(), AsStored));
         QCOMPARE(QFileInfo(path).permissions() & AnyoneElse, QFileDevice::Permissions());
     }
 
@@ -370,8 +422,98 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // Export from one store and import into a new one: the same items, byte for byte, bytes
-    // that are not UTF-8 included.
+    // The chooser starts in the documents folder, else the home folder, never in the data folder.
+    void exportSuggestsAFolderOutsideTheDataFolder_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<bool>("homeIsTheDataFolder");
+        QTest::addColumn<QString>("folder"); // relative to HOME; "..": the data folder's parent
+        QTest::newRow("documents") << true << false << "Documents";
+        QTest::newRow("no documents folder") << false << false << "";
+        QTest::newRow("home and documents in the data folder") << true << true << "..";
+    }
+    void exportSuggestsAFolderOutsideTheDataFolder()
+    {
+        QFETCH(bool, withDocuments);
+        QFETCH(bool, homeIsTheDataFolder);
+        QFETCH(QString, folder);
+        if (!withDocuments)
+            QVERIFY(QDir(documents()).removeRecursively());
+        MainWindow m;
+        const QString home = homeIsTheDataFolder ? m.dir.path() : m_home.path();
+        if (homeIsTheDataFolder) {
+            qputenv("HOME", QFile::encodeName(home));
+            QVERIFY(QDir(home).mkpath(QStringLiteral("Documents")));
+        }
+        const QString suggested = folder == ".." ? suggestedIn(QFileInfo(home).absolutePath())
+                                                 : suggestedIn(QDir(home).filePath(folder));
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(ExportCaption, QDir::cleanPath(suggested), Filter,
+                                          QString());
+        m.ui().mnuExport->trigger();
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+    }
+
+    // A file chosen in the data folder, or below it, or through a link to it, is written only
+    // once the user has answered a warning Yes.
+    void exportIntoTheDataFolderIsWarnedOf_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("data folder, No") << "." << false;
+        QTest::newRow("data folder, Yes") << "." << true;
+        QTest::newRow("a folder in it, No") << "backups" << false;
+        QTest::newRow("through a link, No") << "link" << false;
+    }
+    void exportIntoTheDataFolderIsWarnedOf()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, answer);
+        MainWindow m;
+        QString folder = m.dir.path();
+        if (where == "backups") {
+            QVERIFY(QDir(folder).mkdir(where));
+            folder = m.dir.file(where);
+        } else if (where == "link") {
+            folder = m_outside.filePath(QStringLiteral("link"));
+            QFile::remove(folder);
+            QVERIFY(QFile::link(m.dir.path(), folder));
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("out.csv"));
+        m.platform.dialogs.expectConfirm(ExportWarning, true);
+        m.platform.dialogs.expectSaveFile(ExportCaption, suggestedIn(documents()), Filter, path);
+        m.platform.dialogs.expectConfirm(
+            QStringLiteral("\"%1\" is in Tresmora's data folder. Whatever copies that folder (a "
+                           "file-sync program, your backups) would copy every password in this "
+                           "file too, in plain text. Export there anyway?")
+                .arg(path),
+            answer);
+        if (answer)
+            m.platform.dialogs.expectMessage(
+                QStringLiteral("Exported 3 items to \"%1\".").arg(path));
+        m.ui().mnuExport->trigger();
+        QCOMPARE(QFile::exists(path), answer);
+    }
+
+    // The file holds what the panel shows, in UTF-8: single-byte text as its Windows-1252
+    // characters, so that the next program reads the same letters.
+    void exportWritesWhatThePanelShows()
+    {
+        MainWindow m(
+            MainWindow::Lines{"Tresmora Info File\n100\n<Group=Caf\xE9>\n"
+                              "<Title=Men\xFC>\n<Login=cr\xE8me>\n<Password=5\x80>\n"
+                              "<URL=http://x/\xE9>\n<Dscp>\n\xE9t\xE9\nd\xC3\xA9j\xC3\xA0\n"
+                              "</Dscp>\n</Group>\n"});
+        const QString path = m_outside.filePath(QStringLiteral("shown.csv"));
+        exportTo(m, suggestedIn(documents()), path);
+        QCOMPARE(readAllOf(path),
+                 QByteArray("Group,Title,Username,Password,URL,Notes\r\n"
+                            "Caf\xC3\xA9,Men\xC3\xBC,cr\xC3\xA8me,5\xE2\x82\xAC,"
+                            "http://x/\xC3\xA9,\"\xC3\xA9t\xC3\xA9\nd\xC3\xA9j\xC3\xA0\"\r\n"));
+    }
+
+    // Export from one store and import into a new one: the same items, byte for byte where they
+    // are UTF-8; bytes that are not come back as the characters they were shown as.
     void exportThenImportGivesTheSameItems_data()
     {
         QTest::addColumn<QString>("fixtureName");
@@ -399,7 +541,7 @@ private slots:
                              : QStringLiteral("%1 items").arg(m.tables().ItemCount),
                          path));
             m.ui().mnuExport->trigger();
-            exported = m.tables();
+            exported = shownAsUtf8(m.tables());
         }
         MainWindow fresh(MainWindow::Lines{"Tresmora Info File\n100\n"});
         import(fresh, path,

@@ -51,18 +51,29 @@ private slots:
         store.addItem(mail, detail({}, "Mail", "alice", "s3cret", "", {"first", "", "say \"hi\""}));
         store.addItem(mail, detail({}, " padded", "tab\t", "x", "", {"\tindented"}));
 
-        QCOMPARE(exportCsv(store.tables),
+        QCOMPARE(exportCsv(store.tables, AsStored),
                  QByteArray("Group,Title,Username,Password,URL,Notes\r\n"
                             "Web Mail,Mail,alice,s3cret,,\"first\n\nsay \"\"hi\"\"\"\r\n"
                             "Web Mail,\" padded\",\"tab\t\",x,,\"\tindented\"\r\n"
                             "eShop,Shop,bob,\"p,w\",https://shop.example/,\r\n"));
     }
 
+    // Every value goes through the conversion on its own, each description line too.
+    void valuesAsExportedGivesThem()
+    {
+        BuiltStore store;
+        store.addItem(store.addGroup("g"), detail({}, "t", "l", "p", "u", {"one", "", "two"}));
+        const ExportedValue marked = [](const QByteArray &stored) { return '<' + stored + '>'; };
+        QCOMPARE(exportCsv(store.tables, marked),
+                 QByteArray("Group,Title,Username,Password,URL,Notes\r\n"
+                            "<g>,<t>,<l>,<p>,<u>,\"<one>\n<>\n<two>\"\r\n"));
+    }
+
     void nothingToExport()
     {
         BuiltStore store;
         store.addGroup("Web Mail");
-        QCOMPARE(exportCsv(store.tables),
+        QCOMPARE(exportCsv(store.tables, AsStored),
                  QByteArray("Group,Title,Username,Password,URL,Notes\r\n"));
     }
 
@@ -93,7 +104,7 @@ private slots:
         BuiltStore store;
         store.addGroup("Other");
         store.addItem(store.addGroup(item.Group), item);
-        const QByteArray file = exportCsv(store.tables);
+        const QByteArray file = exportCsv(store.tables, AsStored);
 
         BuiltStore fresh;
         const ImportPlan plan = planImport(file, fresh.tables);
@@ -104,7 +115,41 @@ private slots:
         TDetail back = fresh.tables.Items[1];
         back.NodeKey = item.NodeKey = 0;
         QCOMPARE(back, item);
-        QCOMPARE(exportCsv(fresh.tables), file);
+        QCOMPARE(exportCsv(fresh.tables, AsStored), file);
+    }
+
+    // What a round trip does not keep byte for byte: names the import reads as group paths, a
+    // description of one empty line, and line breaks inside a description line.
+    void roundTripExceptions_data()
+    {
+        QTest::addColumn<TDetail>("item");
+        QTest::addColumn<TDetail>("back");
+        QTest::newRow("group Root")
+            << detail("Root", "t", "l", "p") << detail("Imported", "t", "l", "p");
+        QTest::newRow("group with a slash")
+            << detail("Web/Mail", "t", "l", "p") << detail("Mail", "t", "l", "p");
+        QTest::newRow("one empty description line")
+            << detail("g", "t", "l", "p", "", {""}) << detail("g", "t", "l", "p", "", {});
+        QTest::newRow("description line ending in CR")
+            << detail("g", "t", "l", "p", "", {"a\r", "b"})
+            << detail("g", "t", "l", "p", "", {"a", "b"});
+        QTest::newRow("description line holding an LF")
+            << detail("g", "t", "l", "p", "", {"a\nb", "c"})
+            << detail("g", "t", "l", "p", "", {"a", "b", "c"});
+    }
+    void roundTripExceptions()
+    {
+        QFETCH(TDetail, item);
+        QFETCH(TDetail, back);
+        BuiltStore store;
+        store.addItem(store.addGroup(item.Group), item);
+        BuiltStore fresh;
+        applyImport(planImport(exportCsv(store.tables, AsStored), fresh.tables), fresh.tables,
+                    fresh.tree);
+        QCOMPARE(fresh.tables.ItemCount, 1);
+        TDetail got = fresh.tables.Items[1];
+        got.NodeKey = back.NodeKey = 0;
+        QCOMPARE(got, back);
     }
 
     // A whole store: same groups with their items, in the same order.
@@ -112,7 +157,8 @@ private slots:
     {
         LoadedStore store(LoadedStore::generated({3, 0, 100, 1}));
         BuiltStore fresh;
-        applyImport(planImport(exportCsv(store.tables), fresh.tables), fresh.tables, fresh.tree);
+        applyImport(planImport(exportCsv(store.tables, AsStored), fresh.tables), fresh.tables,
+                    fresh.tree);
         QCOMPARE(fresh.tables.GroupCount, 3);
         QCOMPARE(fresh.tables.ItemCount, 104);
         for (int k = 1; k <= store.tables.ItemCount; ++k) {

@@ -79,6 +79,25 @@ private slots:
             << Details{detail("Imported", "www.example.org", "alice", "s3cret",
                               "https://www.example.org:8443/sign-in?next=1"),
                        detail("Imported", "Untitled", "bob", "pw2", "not a place")};
+        QTest::newRow("browser, empty names")
+            << csvFixture("browser-empty-name.csv") << QByteArrayList{"Imported"} << 1
+            << Details{detail("Imported", "mail.example.org", "alice", "s3cret",
+                              "https://mail.example.org/login"),
+                       detail("Imported", "Shop", "bob", "p@ss", "https://shop.example.com/"),
+                       detail("Imported", "Untitled", "carol", "pw")};
+        QTest::newRow("semicolons, as spreadsheets in many languages write")
+            << csvFixture("semicolons.csv") << QByteArrayList{"Mail"} << 1
+            << Details{detail("Mail", "Mail box", "alice", "s3cret,1",
+                              "https://mail.example.org/?a=1,2", {"one;two", "three"})};
+        QTest::newRow("tabs") << csvFixture("tabs.csv") << QByteArrayList{"Imported"} << 1
+                              << Details{detail("Imported", "Shop, the big one", "bob", "p;ss",
+                                                "https://shop.example.com/")};
+        for (const char *name : {"utf16le.csv", "utf16be.csv"}) {
+            QTest::newRow(name) << csvFixture(name) << QByteArrayList{"Imported"} << 1
+                                << Details{detail("Imported", "Caf\xC3\xA9", "zo\xC3\xAB",
+                                                  "p\xC3\xA4ss \xF0\x9F\x94\x91",
+                                                  "https://cafe.example/", {"two", "lines"})};
+        }
         QTest::newRow("folder form")
             << csvFixture("folder-form.csv") << QByteArrayList{"Social", "Imported"} << 2
             << Details{detail("Social", "Chat", "carol", "c4rol!", "https://chat.example.com",
@@ -194,13 +213,13 @@ private slots:
         LoadedStore store(StartedStore);
         const ImportPlan plan = planImport(csvFixture("left-out.csv"), store.tables);
         QCOMPARE(plan.status, ImportStatus::Planned);
-        QCOMPARE(plan.leftOut, (LeftOuts{{2, "", LeftOutReason::NoTitle},
-                                         {3, "No login", LeftOutReason::NoLogin},
+        QCOMPARE(plan.leftOut, (LeftOuts{{3, "No login", LeftOutReason::NoLogin},
                                          {4, "No password", LeftOutReason::NoPassword},
                                          {5, "Bad note", LeftOutReason::UnstorableLine},
                                          {8, "Break only", LeftOutReason::NoLogin}}));
         // Line breaks in one-line values become spaces, or go where they end the value.
-        QCOMPARE(plan.items, (Details{detail("Imported", "Title with break", "lo gin", "pass"),
+        QCOMPARE(plan.items, (Details{detail("Imported", "Untitled", "nobody", "pw"),
+                                      detail("Imported", "Title with break", "lo gin", "pass"),
                                       detail("Imported", "Kept", "hank", "pw")}));
         QCOMPARE(plan.newGroups, QByteArrayList{"Imported"});
     }
@@ -335,6 +354,8 @@ private slots:
             << csvFixture("unclosed-quote.csv") << ImportStatus::NotCsv << 2;
         QTest::newRow("unknown column names")
             << csvFixture("unknown-header.csv") << ImportStatus::NoKnownHeader << 0;
+        QTest::newRow("unknown column names, semicolons")
+            << csvFixture("unknown-header-semicolons.csv") << ImportStatus::NoKnownHeader << 0;
         QTest::newRow("empty file") << QByteArray() << ImportStatus::NoKnownHeader << 0;
         QTest::newRow("only blank lines")
             << QByteArray("\n\r\n\n") << ImportStatus::NoKnownHeader << 0;

@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("CR rows, a field over lines")
             << QByteArray("h\r\"a\rb\r\nc\",d\re\r") << Rows{{"h"}, {"a\rb\r\nc", "d"}, {"e"}}
             << Lines{1, 2, 5};
+        QTest::newRow("last row of one field without line end")
+            << QByteArray("a\nb") << Rows{{"a"}, {"b"}} << Lines{1, 2};
         QTest::newRow("last row without line end")
             << QByteArray("a,b\nc,d") << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2};
         QTest::newRow("quoted comma")
@@ -50,6 +52,24 @@ private slots:
         QTest::newRow("bytes that are not UTF-8")
             << QByteArray("\xFF\xFE,caf\xE9\n\"\x80\x00\x01\",z\n", 16)
             << Rows{{"\xFF\xFE", "caf\xE9"}, {QByteArray("\x80\x00\x01", 3), "z"}} << Lines{1, 2};
+        QTest::newRow("semicolons") << QByteArray("a;b,c;x\nd;\"e;f\";y\n")
+                                    << Rows{{"a", "b,c", "x"}, {"d", "e;f", "y"}} << Lines{1, 2};
+        QTest::newRow("tabs") << QByteArray("a\tb;c\td\n\"e\tf\"\tg\n")
+                              << Rows{{"a", "b;c", "d"}, {"e\tf", "g"}} << Lines{1, 2};
+        QTest::newRow("separator from the first row that is not blank")
+            << QByteArray("\r\n\na;b\nc,d;e\n") << Rows{{"a", "b"}, {"c,d", "e"}} << Lines{3, 4};
+        QTest::newRow("separators inside quotes do not count")
+            << QByteArray("\"a;b;c\",d\n") << Rows{{"a;b;c", "d"}} << Lines{1};
+        QTest::newRow("the most frequent separator wins")
+            << QByteArray("a,b;c;d\n") << Rows{{"a,b", "c", "d"}} << Lines{1};
+        QTest::newRow("a tie goes to the comma")
+            << QByteArray("a,b;c\n") << Rows{{"a", "b;c"}} << Lines{1};
+        QTest::newRow("UTF-16, little endian") << QByteArray("\xFF\xFE"
+                                                             "a\0,\0\xE9\0\n\0b\0",
+                                                             12)
+                                               << Rows{{"a", "\xC3\xA9"}, {"b"}} << Lines{1, 2};
+        QTest::newRow("UTF-16, big endian") << QByteArray("\xFE\xFF\0a\0;\0\xE9\0\n\0b", 12)
+                                            << Rows{{"a", "\xC3\xA9"}, {"b"}} << Lines{1, 2};
         QTest::newRow("nothing") << QByteArray() << Rows{} << Lines{};
         QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Rows{} << Lines{};
     }
