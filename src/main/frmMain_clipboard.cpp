@@ -2,8 +2,23 @@
 #include "main/frmMain.h"
 
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui_frmMain.h"
+
+namespace MainText
+{
+const QString CannotOpen =
+    QStringLiteral("\"%1\" cannot be opened as it is written: it is not a valid address or file "
+                   "name, or no program on this computer opens it. Check it for blanks or "
+                   "characters out of place.");
+} // namespace MainText
+
+namespace
+{
+// A text longer than this is cut in the box, which must fit the screen.
+constexpr int TextShownLength = 80;
+} // namespace
 
 void TfrmMain::btnLgnCpyClick()
 {
@@ -27,5 +42,11 @@ void TfrmMain::mnuURLCopyClick()
 // The text goes to the desktop's opener as it stands; no shell or command line sees it.
 void TfrmMain::btnLchClick()
 {
-    m_platform.shell.open(ui->edtURL->text());
+    const QString text = ui->edtURL->text();
+    if (m_platform.shell.open(text))
+        return;
+    QString shown = text.trimmed();
+    if (shown.size() > TextShownLength)
+        shown = shown.left(TextShownLength) + QStringLiteral("...");
+    m_platform.dialogs.showMessage(MainText::CannotOpen.arg(shown));
 }

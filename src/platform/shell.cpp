@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-void DesktopShell::open(const QString &text)
+bool DesktopShell::open(const QString &text)
 {
     const QUrl url = urlToOpen(text, QDir::currentPath());
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return text.trimmed().isEmpty();
+    return QDesktopServices::openUrl(url);
 }
 
 void DesktopShell::openDocument(const QString &name)

@@ -3,12 +3,15 @@
 #include <QString>
 #include <QUrl>
 
-// Opens an address or a document with the desktop's default handler. The result is not examined.
+// Opens an address or a document with the desktop's default handler.
 class Shell
 {
 public:
     virtual ~Shell() = default;
-    virtual void open(const QString &text) = 0;
+    // False when a text that is not blank names nothing that can be opened as it is written (see
+    // urlToOpen), or the desktop has nothing to open it with; a blank text opens nothing and is
+    // no failure.
+    virtual bool open(const QString &text) = 0;
     // A document beside the data files, by its bare name; a missing one opens nothing.
     virtual void openDocument(const QString &name) = 0;
 };
@@ -17,7 +20,7 @@ public:
 class DesktopShell : public Shell
 {
 public:
-    void open(const QString &text) override;
+    bool open(const QString &text) override;
     void openDocument(const QString &name) override;
 };
 

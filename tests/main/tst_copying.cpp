@@ -116,6 +116,43 @@ private slots:
         QCOMPARE(m.platform.shell.opened(), QStringList{"https://books.example/?a=1&b=<2>"});
     }
 
+    // The user hears when an address cannot be opened as written, whichever way Go was asked.
+    void anAddressThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<QString>("shown");
+        const QByteArray blank = "http://exa mple.org/p";
+        QTest::newRow("Go") << "btnLch" << blank << QString::fromUtf8(blank);
+        QTest::newRow("label") << "lblURL" << blank << QString::fromUtf8(blank);
+        QTest::newRow("field menu") << "mnuURLGo" << blank << QString::fromUtf8(blank);
+        QTest::newRow("tray") << "mnuGoURL" << blank << QString::fromUtf8(blank);
+        QTest::newRow("a program, not an address") << "btnLch" << QByteArray("--help") << "--help";
+        const QByteArray longHost = "http://a " + QByteArray(200, 'b') + ".example/";
+        QTest::newRow("long, cut in the box")
+            << "btnLch" << longHost << QString::fromUtf8(longHost.left(80)) + "...";
+    }
+    void anAddressThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QString, way);
+        QFETCH(QByteArray, url);
+        QFETCH(QString, shown);
+        MainWindow m(MainWindow::Lines{"Tresmora Info File\n100\n<Group=G>\n<Title=T>\n"
+                                       "<Login=l>\n<Password=p>\n<URL=" +
+                                       url + ">\n<Dscp>\n</Dscp>\n</Group>\n"});
+        m.select(m.item(0, 0));
+        m.platform.dialogs.expectMessage(
+            QStringLiteral("\"%1\" cannot be opened as it is written: it is not a valid address "
+                           "or file name, or no program on this computer opens it. Check it for "
+                           "blanks or characters out of place.")
+                .arg(shown));
+        if (way == "lblURL")
+            click(m.ui().lblURL);
+        else
+            run(m, way);
+        QCOMPARE(m.platform.shell.opened(), QStringList{QString::fromUtf8(url)});
+    }
+
     void emptyURLStillReachesTheShell()
     {
         MainWindow m;
