@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree into a scratch folder, unpacks it there and checks
 # that it holds every file a desktop installation needs, that the desktop entry, the AppStream
-# description and the man pages pass their checkers, and that the unpacked program and launcher
-# work from where the package puts them.
+# description and the man pages pass their checkers, that lintian finds no error or warning, and
+# that the unpacked program and launcher work from where the package puts them.
 # Usage: check-package.sh <build-folder> <version>
 set -euo pipefail
 
@@ -68,6 +68,11 @@ for file in tresIcon.ico Manual.htm faq.htm; do
     expect_file "$share/tresmora/$file"
 done
 expect_file "$share/doc/tresmora/changelog.gz"
+expect_file "$share/doc/tresmora/copyright"
+# The compilers' notes are not shipped.
+if readelf --section-headers --wide "$root/usr/bin/tresmora" | grep -q '[[:space:]]\.comment[[:space:]]'; then
+    fail "/usr/bin/tresmora still has a .comment section"
+fi
 desktop=$share/applications/tresmora.desktop
 metainfo=$share/metainfo/org.tresmora.Tresmora.metainfo.xml
 expect_file "$desktop"
@@ -108,6 +113,13 @@ for page in tresmora tresmora-launch; do
 done
 man_text=$(LC_ALL=C.UTF-8 man -l "$share/man/man1/tresmora.1.gz" 2>/dev/null || true)
 grep -qx BACKUPS <<<"$man_text" || fail "tresmora(1) has no BACKUPS section"
+
+# Debian's own checks of a package: no error and no warning.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian reports errors or warnings"
+fi
 
 # The program as unpacked, with no display to reach: it answers and ends.
 if ! out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tresmora" --version 2>&1); then
