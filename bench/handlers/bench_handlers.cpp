@@ -54,7 +54,7 @@ public:
 class QuietShell : public Shell
 {
 public:
-    void open(const QString &) override {}
+    bool open(const QString &) override { return true; }
     void openDocument(const QString &) override {}
 };
 
