@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/taskbar.h"
+#include "platform/usersettings.h"
 #include "store/csvexport.h"
 #include "store/memorytree.h"
 #include "store/recordformat.h"
@@ -81,6 +82,8 @@ struct Stand {
     QuietShell shell;
     QuietClipboard clipboard;
     QuietTaskbar taskbar;
+    QTemporaryDir settingsDir;
+    UserSettings settings{settingsDir.filePath(QStringLiteral("tresmora.conf"))};
     std::unique_ptr<TfrmMain> window;
     QString error;
 
@@ -99,7 +102,7 @@ struct Stand {
             error = QStringLiteral("Info.trm not written");
             return;
         }
-        window = std::make_unique<TfrmMain>(Platform{dialogs, shell, clipboard, taskbar});
+        window = std::make_unique<TfrmMain>(Platform{dialogs, shell, clipboard, taskbar, settings});
         if (window->closing() || window->tables().ItemCount != MaxItems ||
             window->tables().GroupCount != MaxGroups || !dialogs.messages.isEmpty()) {
             error = QStringLiteral("the capacity file did not load whole");
@@ -251,7 +254,7 @@ void BM_Import(benchmark::State &state)
         state.PauseTiming();
         writeFileAtomically(QStringLiteral("Info.trm"), emptyStore);
         auto window = std::make_unique<TfrmMain>(
-            Platform{dialogs, stand->shell, stand->clipboard, stand->taskbar});
+            Platform{dialogs, stand->shell, stand->clipboard, stand->taskbar, stand->settings});
         window->show();
         QApplication::processEvents();
         dialogs.messages.clear();
