@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     setUpRenaming();
     buildMenus();
     connectHandlers();
+    setUpAccessibility();
     FormCreate();
 }
 
