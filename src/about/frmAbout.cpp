@@ -65,6 +65,8 @@ void TfrmAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Each opening starts on OK, as when it was the box's only stop, wherever Tab left it.
+    ui->OKButton->setFocus();
     // The box opens centred on the screen, not on the window that opened it: the screen that
     // window is on, so it comes up where the user is looking.
     const QWidget *owner = parentWidget() ? parentWidget()->window() : this;

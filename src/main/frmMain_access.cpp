@@ -13,13 +13,13 @@
 namespace
 {
 
-// Space or Enter on the tree selects the node that has the focus frame, while none is selected:
-// the tree makes a node current when it takes the focus without selecting it, and a keyboard
-// user needs a way to take that node without moving off it and back.
-class SelectOnKey : public QObject
+// The tree's own keys. Space or Enter selects the node that has the focus frame while none is
+// selected: the tree makes a node current when it takes the focus without selecting it, and a
+// keyboard user needs a way to take that node without moving off it and back.
+class TreeKeys : public QObject
 {
 public:
-    explicit SelectOnKey(QTreeWidget *tree) : QObject(tree), m_tree(tree)
+    explicit TreeKeys(QTreeWidget *tree) : QObject(tree), m_tree(tree)
     {
         tree->installEventFilter(this);
     }
@@ -30,6 +30,10 @@ protected:
         if (watched != m_tree || event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            openMenuAtCurrentNode();
+            return true;
+        }
         const bool selectKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                key->key() == Qt::Key_Enter;
         if (!selectKey || key->modifiers() & ~Qt::KeypadModifier)
@@ -42,6 +46,17 @@ protected:
     }
 
 private:
+    // Shift+F10 is the desktop's other key for a context menu, beside the menu key that Qt
+    // turns into one; the menu opens at the node with the focus frame.
+    void openMenuAtCurrentNode()
+    {
+        QRect at = m_tree->visualItemRect(m_tree->currentItem());
+        if (at.isEmpty())
+            at = m_tree->viewport()->rect();
+        // In the viewport's coordinates, as for a click.
+        emit m_tree->customContextMenuRequested(at.center());
+    }
+
     QTreeWidget *m_tree;
 };
 
@@ -90,7 +105,7 @@ void TfrmMain::setUpAccessibility()
     ui->edtHide->setFocusPolicy(Qt::NoFocus);
     hideFromAssistiveTools(ui->edtHide);
 
-    new SelectOnKey(ui->treCntn);
+    new TreeKeys(ui->treCntn);
 
     // The menu bar has no accelerator letters: F10 opens its first menu, as elsewhere on the
     // desktop, and the arrow keys go on from there.
