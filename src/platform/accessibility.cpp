@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QWidget>
 
 namespace
@@ -33,19 +34,74 @@ public:
     void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 };
 
-QAccessibleInterface *silentFactory(const QString &, QObject *object)
+// A check box as Qt reads it, whose toggle is a click.
+class ClickedCheckBox : public QAccessibleWidget
+{
+public:
+    explicit ClickedCheckBox(QCheckBox *box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString caption = box()->text();
+            caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+            caption.remove(QLatin1Char('&'));
+            caption.replace(QLatin1String("\x01"), QLatin1String("&"));
+            if (!caption.isEmpty())
+                return caption;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->checkState() == Qt::Checked;
+        s.checkStateMixed = box()->checkState() == Qt::PartiallyChecked;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        if (!widget()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled())
+                box()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
+};
+
+QAccessibleInterface *ourFactory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->property(HiddenProperty).toBool())
+    if (!widget)
+        return nullptr;
+    if (widget->property(HiddenProperty).toBool())
         return new SilentInterface(widget);
+    if (className == QLatin1String("QCheckBox"))
+        return new ClickedCheckBox(static_cast<QCheckBox *>(widget));
     return nullptr;
 }
 
 } // namespace
 
+void installAccessibleInterfaces()
+{
+    QAccessible::installFactory(ourFactory);
+}
+
 void hideFromAssistiveTools(QWidget *widget)
 {
-    QAccessible::installFactory(silentFactory);
+    installAccessibleInterfaces();
     widget->setProperty(HiddenProperty, true);
     // An interface made before (the bridge makes them as widgets are built) would go on reading
     // the widget: it is dropped, and the next look makes the silent one.

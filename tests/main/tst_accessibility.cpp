@@ -334,6 +334,29 @@ private slots:
         QVERIFY(hidden->state().invisible);
     }
 
+    // A check box ticked by an assistive tool runs the handler of a click, as the mouse and the
+    // Space key do; Qt's own toggle only flipped the box and left the panel as it was.
+    void toggleActionClicks()
+    {
+        MainWindow m;
+        selectHomeMail(m);
+        QAccessibleInterface *show = QAccessible::queryAccessibleInterface(m.ui().cbShowPw);
+        QVERIFY(show && show->actionInterface());
+        QCOMPARE(show->role(), QAccessible::CheckBox);
+        QVERIFY(show->state().checkable);
+        QVERIFY(show->state().checked);
+        show->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!m.ui().cbShowPw->isChecked());
+        QVERIFY(!show->state().checked);
+        QCOMPARE(m.ui().lblPw->text(), "******");
+
+        QAccessibleInterface *modify = QAccessible::queryAccessibleInterface(m.ui().cbModify);
+        QVERIFY(modify && modify->actionInterface());
+        modify->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(m.ui().cbModify->isChecked());
+        QVERIFY(m.ui().edtLogin->isVisibleTo(m.window.get()));
+    }
+
     // Ticked, the password is read like any other text.
     void shownPasswordIsRead()
     {
