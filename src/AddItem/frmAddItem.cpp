@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 
+#include <utility>
+
 TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs)
 {
@@ -22,6 +24,14 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
     }
     for (QLineEdit *edit : {ui->edtTitle, ui->edtLogin, ui->edtPw, ui->edtURL})
         makeOneLineEdit(edit);
+    // The caption beside each field names it for assistive tools.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        {ui->Label6, ui->edtTitle}, {ui->Label2, ui->edtLogin}, {ui->Label3, ui->edtPw},
+        {ui->Label4, ui->edtURL},   {ui->Label5, ui->memoDscp},
+    };
+    for (const auto &[label, field] : captions)
+        label->setBuddy(field);
+    ui->btnClear->setAccessibleDescription(tr("Empties every field"));
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmAddItem::btnOKClick);
     connect(ui->btnClear, &QPushButton::clicked, this, &TfrmAddItem::btnClearClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmAddItem::btnCancelClick);

@@ -5,6 +5,7 @@
 #include "ui_frmAbout.h"
 #include "version.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -21,6 +22,13 @@ TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
     ui->Version->setText(QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)));
     ui->Label2->setText(QString::fromUtf8(Settings::HomePageAddress));
     ui->Label2->installEventFilter(this);
+    // The link is reached with Tab after OK and opened with Space or Enter; the focus is drawn,
+    // as a label draws none of its own.
+    ui->Label2->setFocusPolicy(Qt::TabFocus);
+    ui->Label2->setStyleSheet(QStringLiteral(
+        "QLabel:focus { background: palette(highlight); color: palette(highlighted-text); }"));
+    ui->Label2->setAccessibleDescription(tr("Opens the home page in the web browser"));
+    setTabOrder(ui->OKButton, ui->Label2);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -42,6 +50,13 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == ui->Label2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Label2Click();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -50,6 +65,8 @@ void TfrmAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Each opening starts on OK, as when it was the box's only stop, wherever Tab left it.
+    ui->OKButton->setFocus();
     // The box opens centred on the screen, not on the window that opened it: the screen that
     // window is on, so it comes up where the user is looking.
     const QWidget *owner = parentWidget() ? parentWidget()->window() : this;

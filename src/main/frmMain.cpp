@@ -3,6 +3,7 @@
 #include "AddItem/frmAddItem.h"
 #include "about/frmAbout.h"
 #include "entry/startup.h"
+#include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
@@ -59,6 +60,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     std::shared_ptr<const ProtectionKey> key;
     Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
     m_keeper->recordFile.setProtection(std::move(key));
+    installAccessibleInterfaces();
     ui->setupUi(this);
     ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,6 +89,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     setUpRenaming();
     buildMenus();
     connectHandlers();
+    setUpAccessibility();
     FormCreate();
 }
 

@@ -169,6 +169,8 @@ private:
     void FormClose();
     void buildMenus();
     void connectHandlers();
+    // Names for assistive tools, and the keys that reach what the mouse reaches.
+    void setUpAccessibility();
     void setUpTree();
     // The picture index of a node: 0 closed folder, 1 page, 2 open folder.
     int treCntnGetImageIndex(QTreeWidgetItem *node) const;
