@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     setUpRenaming();
     buildMenus();
     connectHandlers();
+    setUpGenerator();
     FormCreate();
 }
 
@@ -102,7 +103,7 @@ void TfrmMain::setForms(TfrmAddItem *addItem, TfrmAbout *about)
 TfrmAddItem *TfrmMain::addItemForm()
 {
     if (!frmAddItem)
-        frmAddItem = new TfrmAddItem(m_platform.dialogs, this);
+        frmAddItem = new TfrmAddItem(m_platform.dialogs, m_platform.settings, this);
     return frmAddItem;
 }
 
