@@ -44,8 +44,6 @@ public:
     QList<QByteArray> dscp() const;
 
     Ui::TfrmAddItem *form() const { return ui.get(); }
-    // "Generate Password..." in the password field's menu, Ctrl+G there.
-    QAction *generateAction() const { return m_generate; }
 
 public slots:
     void btnOKClick();
@@ -67,6 +65,7 @@ private:
     std::unique_ptr<Ui::TfrmAddItem> ui;
     Dialogs &m_dialogs;
     UserSettings &m_settings;
+    // "Generate Password..." in the password field's menu, Ctrl+G there.
     QAction *m_generate = nullptr;
     QString m_groupName;
     bool ConfirmOnClose = false;

@@ -241,6 +241,24 @@ private slots:
         QCOMPARE(dialog.password().size(), length);
     }
 
+    // Choices remembered with no kind ticked (only a hand-edited file holds them) open with an
+    // empty field, and OK says why.
+    void opensWithNoKindFromTheFile()
+    {
+        TestDir dir;
+        writeAllTo(QStringLiteral("tresmora.conf"),
+                   "[Generator]\nUpperCase=false\nLowerCase=false\nDigits=false\nSymbols=false\n");
+        ScriptedDialogs dialogs;
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmGenerate dialog(dialogs, settings);
+        dialog.show();
+        QCOMPARE(dialog.password(), QString());
+        QCOMPARE(dialog.form()->lblStrength->text(), QString());
+        dialogs.expectMessage(NoSet);
+        click(dialog.form()->btnOK);
+        QVERIFY(dialog.isVisible());
+    }
+
     // Every control has a name a screen reader says, and the labels lead to their fields.
     void controlsAreNamed()
     {
