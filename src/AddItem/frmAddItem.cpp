@@ -1,5 +1,6 @@
 #include "AddItem/frmAddItem.h"
 
+#include "generator/frmGenerate.h"
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
@@ -7,12 +8,14 @@
 #include "store/recordformat.h"
 #include "ui_frmAddItem.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 #include <utility>
 
-TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs)
+TfrmAddItem::TfrmAddItem(Dialogs &dialogs, UserSettings &settings, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAddItem>()), m_dialogs(dialogs),
+      m_settings(settings)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,6 +38,20 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, QWidget *parent)
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmAddItem::btnOKClick);
     connect(ui->btnClear, &QPushButton::clicked, this, &TfrmAddItem::btnClearClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmAddItem::btnCancelClick);
+
+    // An action of the field itself: its menu lists it and its shortcut works while it has focus.
+    m_generate = new QAction(GenerateText::Command, ui->edtPw);
+    m_generate->setObjectName("mnuGenerate");
+    m_generate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_generate->setShortcutContext(Qt::WidgetShortcut);
+    ui->edtPw->addAction(m_generate);
+    connect(m_generate, &QAction::triggered, this, &TfrmAddItem::mnuGenerateClick);
+    showStrengthOnHover(ui->edtPw, [this] { return ui->edtPw->text(); });
+}
+
+void TfrmAddItem::mnuGenerateClick()
+{
+    generateInto(ui->edtPw, m_dialogs, m_settings);
 }
 
 TfrmAddItem::~TfrmAddItem() = default;

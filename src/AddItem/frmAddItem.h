@@ -7,6 +7,8 @@
 #include <memory>
 
 class Dialogs;
+class QAction;
+class UserSettings;
 
 namespace Ui
 {
@@ -28,7 +30,7 @@ class TfrmAddItem : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmAddItem(Dialogs &dialogs, QWidget *parent = nullptr);
+    TfrmAddItem(Dialogs &dialogs, UserSettings &settings, QWidget *parent = nullptr);
     ~TfrmAddItem() override;
 
     // Shows the dialog modally for the named group; Accepted only through a successful OK.
@@ -47,6 +49,7 @@ public slots:
     void btnOKClick();
     void btnClearClick();
     void btnCancelClick();
+    void mnuGenerateClick();
     // Every request to close goes through the close check, Esc included.
     void reject() override;
 
@@ -61,6 +64,9 @@ private:
 
     std::unique_ptr<Ui::TfrmAddItem> ui;
     Dialogs &m_dialogs;
+    UserSettings &m_settings;
+    // "Generate Password..." in the password field's menu, Ctrl+G there.
+    QAction *m_generate = nullptr;
     QString m_groupName;
     bool ConfirmOnClose = false;
     int m_result = Rejected;

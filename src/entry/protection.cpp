@@ -3,6 +3,7 @@
 #include "entry/keyderivation.h"
 #include "entry/secret.h"
 #include "entry/startup.h"
+#include "entry/strengthnotice.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -52,7 +53,8 @@ bool SaveRecordsUnder(ProtectedRecords records, std::shared_ptr<const Protection
 
 void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &entryFile)
 {
-    if (records.file.protection() || !dialogs.confirm(ProtectionText::ExplainOn))
+    if (records.file.protection() ||
+        !dialogs.confirm(strengthNoticeFor(entryFile) + ProtectionText::ExplainOn))
         return;
     QByteArray entry = askEntryPassword(dialogs);
     QString error;

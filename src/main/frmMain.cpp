@@ -90,6 +90,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     buildMenus();
     connectHandlers();
     setUpAccessibility();
+    setUpGenerator();
     FormCreate();
 }
 
@@ -105,7 +106,7 @@ void TfrmMain::setForms(TfrmAddItem *addItem, TfrmAbout *about)
 TfrmAddItem *TfrmMain::addItemForm()
 {
     if (!frmAddItem)
-        frmAddItem = new TfrmAddItem(m_platform.dialogs, this);
+        frmAddItem = new TfrmAddItem(m_platform.dialogs, m_platform.settings, this);
     return frmAddItem;
 }
 

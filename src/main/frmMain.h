@@ -118,6 +118,7 @@ public slots:
     void mnuLoginClearClick();
     void mnuPwClearClick();
     void mnuURLClearClick();
+    void mnuPwGenerateClick();
 
     // Copying and launching.
     void btnLgnCpyClick();
@@ -172,6 +173,9 @@ private:
     // Names for assistive tools, and the keys that reach what the mouse reaches.
     void setUpAccessibility();
     void setUpTree();
+    // "Generate Password..." on the password edit and its strength tool tip
+    // (frmMain_generate.cpp).
+    void setUpGenerator();
     // The picture index of a node: 0 closed folder, 1 page, 2 open folder.
     int treCntnGetImageIndex(QTreeWidgetItem *node) const;
     void updatePicture(QTreeWidgetItem *node);

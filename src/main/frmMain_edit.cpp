@@ -28,6 +28,7 @@ void TfrmMain::setEditMode(bool on)
     for (QAction *a : {ui->mnuEditItem, ui->mnuLoginPaste, ui->mnuLoginClear, ui->mnuPwPaste,
                        ui->mnuPwClear, ui->mnuURLPaste, ui->mnuURLClear})
         a->setEnabled(on);
+    ui->mnuPwGenerate->setEnabled(on);
     if (!on)
         resumeSync();
 }

@@ -16,6 +16,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -86,6 +87,15 @@ private:
                 continue;
             disconnect(action, nullptr, m_edit, nullptr);
             connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+        // Commands the form gave the edit itself come after the standard ones.
+        bool first = true;
+        for (QAction *action : m_edit->actions()) {
+            if (action->text().isEmpty())
+                continue;
+            if (std::exchange(first, false))
+                menu->addSeparator();
+            menu->addAction(action);
         }
         menu->exec(at);
     }

@@ -1,4 +1,5 @@
 #include "AddItem/frmAddItem.h"
+#include "platform/usersettings.h"
 #include "support/modalanswer.h"
 #include "support/scripteddialogs.h"
 #include "support/userinput.h"
@@ -61,7 +62,8 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         int result = -1;
         {
             ModalAnswer answer([&](QWidget *shown) {
@@ -95,7 +97,8 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         ModalAnswer answer([&](QWidget *shown) {
             Ui::TfrmAddItem *form = formOf(shown);
             for (const char *field : {"title", "login", "password", "url", "memo"})
@@ -123,7 +126,8 @@ private slots:
         QFETCH(QString, missing);
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         int result = -1;
         {
             ModalAnswer answer([&](QWidget *shown) {
@@ -159,7 +163,8 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         int result = -1;
         const QString nbsp = QString(QChar::Nbsp);
         {
@@ -219,7 +224,8 @@ private slots:
 
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         int result = -1;
         {
             ModalAnswer answer([&](QWidget *shown) {
@@ -267,7 +273,8 @@ private slots:
         QFETCH(QString, line);
         TestDir dir;
         ScriptedDialogs dialogs;
-        TfrmAddItem dialog(dialogs);
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        TfrmAddItem dialog(dialogs, settings);
         int result = -1;
         {
             ModalAnswer answer([&](QWidget *shown) {

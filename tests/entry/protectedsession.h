@@ -35,6 +35,13 @@ inline std::optional<QByteArray> openOnDisk(const QByteArray &password,
 // the tables, scripted boxes, and the record file's messages going to the same boxes.
 struct Session {
     static inline const QByteArray Password = "secret";
+    // The box that switches protection on, for that weak password.
+    static inline const QString SwitchOnText =
+        QStringLiteral(
+            "Your entry password's strength: 6 bits (weak). A stolen copy of Info.trm could "
+            "be opened by guessing it. Consider choosing a stronger one with File > "
+            "\"Change Entry Password\" first.\n\n") +
+        ProtectionText::ExplainOn;
 
     TestDir dir;
     ScriptedDialogs dialogs;
@@ -56,7 +63,7 @@ struct Session {
     // Turns protection on as the user does, answering with the right password.
     void protect()
     {
-        dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        dialogs.expectConfirm(SwitchOnText, true);
         dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                             QString::fromUtf8(Password));
         ProtectFiles(dialogs, records());

@@ -16,10 +16,10 @@ private slots:
     void switchingOnWritesTheProtectedFileThenRemovesUserDat()
     {
         Session s;
-        s.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        s.dialogs.expectConfirm(Session::SwitchOnText, true);
         s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
         ProtectFiles(s.dialogs, s.records());
-        QCOMPARE(s.dialogs.log(), QStringList({"confirm: " + ProtectionText::ExplainOn,
+        QCOMPARE(s.dialogs.log(), QStringList({"confirm: " + Session::SwitchOnText,
                                                "input: Tresmora: Input Entry Password"}));
         QVERIFY(s.file.protection());
         QCOMPARE(s.file.protection()->parameters().cost, CheapCost);
@@ -27,6 +27,40 @@ private slots:
         QVERIFY(isProtectedFile(readAllOf("Info.trm")));
         QCOMPARE(openOnDisk("secret"), std::optional<QByteArray>(s.plain));
         QCOMPARE(openOnDisk("Secret"), std::nullopt);
+    }
+
+    // The box names the entry password's strength; below 40 bits it warns and points at the
+    // password change, and a Yes still protects the files.
+    void switchOnNamesTheStrength_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("notice");
+        const QString warning = QStringLiteral(
+            " A stolen copy of Info.trm could be opened by guessing it. Consider choosing a "
+            "stronger one with File > \"Change Entry Password\" first.");
+        QTest::newRow("a word") << QByteArray("secret")
+                                << "Your entry password's strength: 6 bits (weak)." + warning;
+        QTest::newRow("just below 40 bits")
+            << QByteArray("Kx7#mp") << "Your entry password's strength: 39 bits (weak)." + warning;
+        QTest::newRow("40 bits") << QByteArray("purple monkey dishwasher")
+                                 << "Your entry password's strength: 40 bits (fair).";
+        QTest::newRow("good") << QByteArray("correct horse battery staple")
+                              << "Your entry password's strength: 70 bits (good).";
+        QTest::newRow("strong") << QByteArray("9xK$mP2&vQ7#nL4@wR8!")
+                                << "Your entry password's strength: 116 bits (strong).";
+    }
+    void switchOnNamesTheStrength()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QString, notice);
+        Session s;
+        QCOMPARE(WriteEntryPassword(password), WriteResult::Written);
+        s.dialogs.expectConfirm(notice + "\n\n" + ProtectionText::ExplainOn, true);
+        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                              QString::fromUtf8(password));
+        ProtectFiles(s.dialogs, s.records());
+        QVERIFY(s.file.protection());
+        QCOMPARE(openOnDisk(password), std::optional<QByteArray>(s.plain));
     }
 
     void refusedSwitchOnChangesNothing_data()
@@ -45,8 +79,8 @@ private slots:
         QFETCH(QString, typed);
         Session s;
         const QByteArray entryFile = readAllOf("user.dat");
-        s.dialogs.expectConfirm(ProtectionText::ExplainOn, confirmed);
-        QStringList expected{"confirm: " + ProtectionText::ExplainOn};
+        s.dialogs.expectConfirm(Session::SwitchOnText, confirmed);
+        QStringList expected{"confirm: " + Session::SwitchOnText};
         if (confirmed) {
             s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
             s.dialogs.expectMessage(StartupText::Incorrect);
@@ -81,7 +115,7 @@ private slots:
     {
         Session s;
         const QByteArray entryFile = readAllOf("user.dat");
-        s.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        s.dialogs.expectConfirm(Session::SwitchOnText, true);
         s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
         s.dialogs.expectMessage(RecordText::WriteError);
         {
@@ -305,7 +339,7 @@ private slots:
     void keysAreMadeWithTheDefaultCostUnlessToldOtherwise()
     {
         Session s;
-        s.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        s.dialogs.expectConfirm(Session::SwitchOnText, true);
         s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
         ProtectFiles(s.dialogs, ProtectedRecords{s.file, s.tables});
         const HeaderCheck header = checkProtectedHeader(readAllOf("Info.trm"));

@@ -75,7 +75,7 @@ private:
         window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
                                                      platform.clipboard, platform.taskbar,
                                                      platform.settings});
-        addItem = std::make_unique<TfrmAddItem>(platform.dialogs, window.get());
+        addItem = std::make_unique<TfrmAddItem>(platform.dialogs, platform.settings, window.get());
         about = std::make_unique<TfrmAbout>(platform.shell, window.get());
         window->setForms(addItem.get(), about.get());
     }

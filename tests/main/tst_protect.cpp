@@ -12,6 +12,12 @@ namespace
 
 const KeyCost Cheap{1, 8 * 1024};
 constexpr auto DeleteItem = "Delete this item?";
+// The box that switches protection on, for the weak entry password "secret".
+const QString SwitchOnText =
+    QStringLiteral("Your entry password's strength: 6 bits (weak). A stolen copy of Info.trm could "
+                   "be opened by guessing it. Consider choosing a stronger one with File > "
+                   "\"Change Entry Password\" first.\n\n") +
+    ProtectionText::ExplainOn;
 
 std::optional<QByteArray> openOnDisk(const QByteArray &password)
 {
@@ -61,7 +67,7 @@ struct ProtectedStart {
 void protectThroughTheMenu(MainWindow &m)
 {
     m.window->setNewKeyCost(Cheap);
-    m.platform.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+    m.platform.dialogs.expectConfirm(SwitchOnText, true);
     m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                                    MainWindow::Password);
     m.ui().mnuProtect->trigger();
@@ -126,7 +132,7 @@ private slots:
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
         const QByteArray records = readAllOf("Info.trm");
-        m.platform.dialogs.expectConfirm(ProtectionText::ExplainOn, confirmed);
+        m.platform.dialogs.expectConfirm(SwitchOnText, confirmed);
         if (confirmed) {
             m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
             m.platform.dialogs.expectMessage(StartupText::Incorrect);

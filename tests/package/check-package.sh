@@ -36,7 +36,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not '$version'"
 depends=$(field Depends)
 # dpkg-shlibdeps found the libraries the program links; the platform plug-ins are named by hand.
-for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libzxcvbn0 qt6-qpa-plugins; do
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
         fail "Depends lacks $dependency: $depends"
 done
