@@ -46,9 +46,9 @@ CopiesChoice askBeforeProtecting(Dialogs &dialogs, const QStringList &plainCopie
     if (plainCopies.isEmpty())
         return dialogs.confirm(explainSwitchOn(plainCopies)) ? CopiesChoice::Seal
                                                              : CopiesChoice::NotProtecting;
-    switch (dialogs.choose(explainSwitchOn(plainCopies),
-                           {ProtectionText::SealThem, ProtectionText::DeleteThem,
-                            ProtectionText::Cancel})) {
+    switch (dialogs.choose(
+        explainSwitchOn(plainCopies),
+        {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel})) {
     case 0:
         return CopiesChoice::Seal;
     case 1:
@@ -65,16 +65,15 @@ void settleCopies(Dialogs &dialogs, const QString &recordFile, const QStringList
     QStringList failed;
     for (const QString &name : copies) {
         const QString path = folder.filePath(name);
-        const bool done =
-            choice == CopiesChoice::Seal ? sealCopy(path, key) : QFile::remove(path);
+        const bool done = choice == CopiesChoice::Seal ? sealCopy(path, key) : QFile::remove(path);
         if (!done)
             failed << name;
     }
     if (failed.isEmpty())
         return;
-    dialogs.showMessage((choice == CopiesChoice::Seal ? ProtectionText::NotSealed
-                                                      : ProtectionText::NotDeleted)
-                            .arg(quotedList(failed)));
+    dialogs.showMessage(
+        (choice == CopiesChoice::Seal ? ProtectionText::NotSealed : ProtectionText::NotDeleted)
+            .arg(quotedList(failed)));
 }
 
 } // namespace

@@ -32,8 +32,8 @@ inline const QString Cancel = QStringLiteral("Cancel");
 inline const QString NotSealed = QStringLiteral(
     "The records are protected, but these copies could not be sealed and are left unprotected:"
     "\n\n%1");
-inline const QString NotDeleted = QStringLiteral(
-    "The records are protected, but these copies could not be deleted:\n\n%1");
+inline const QString NotDeleted =
+    QStringLiteral("The records are protected, but these copies could not be deleted:\n\n%1");
 inline const QString OtherPasswordElsewhere = QStringLiteral(
     "The files were protected with another entry password on another computer, so Info File no "
     "longer opens with the one this window was unlocked with.");

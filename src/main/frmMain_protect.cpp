@@ -43,7 +43,8 @@ void TfrmMain::warnIfNoLongerProtected()
     if (!folderWasProtected(m_platform.settings, QDir::currentPath()))
         return;
     QFile file(m_keeper->recordFile.path());
-    if (!file.exists() || !openRegularFile(file) || isProtectedFile(file.read(Protected::MagicSize)))
+    if (!file.exists() || !openRegularFile(file) ||
+        isProtectedFile(file.read(Protected::MagicSize)))
         return;
     m_platform.dialogs.showMessage(ProtectionText::NoLongerProtected);
 }

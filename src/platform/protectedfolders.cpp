@@ -23,8 +23,7 @@ bool folderWasProtected(const UserSettings &settings, const QString &folder)
     return file.value(Key).toStringList().contains(folderKey(folder));
 }
 
-bool rememberFolderProtection(const UserSettings &settings, const QString &folder,
-                              bool isProtected)
+bool rememberFolderProtection(const UserSettings &settings, const QString &folder, bool isProtected)
 {
     const QString key = folderKey(folder);
     QSettings file(settings.path(), QSettings::IniFormat);

@@ -42,8 +42,7 @@ QString RecordFile::whyNotReadable() const
 
 QString RecordFile::keepTablesAside(const RecordTables &tables)
 {
-    const QString backup =
-        writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
+    const QString backup = writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
     if (!backup.isEmpty())
         m_unsaved = false;
     return backup;

@@ -173,7 +173,8 @@ private slots:
     {
         OnDisk disk;
         const auto key = cheapKey("secret");
-        QVERIFY(writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
         disk.file.setProtection(key);
         disk.load();
         QVERIFY(!disk.file.unsealedOnDisk());
@@ -195,7 +196,8 @@ private slots:
     {
         OnDisk disk;
         const auto key = cheapKey("secret");
-        QVERIFY(writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
         disk.file.setProtection(key);
         disk.load();
         const QByteArray injected = scrambledFixture("groups-four.txt");

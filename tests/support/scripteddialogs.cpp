@@ -45,8 +45,7 @@ void ScriptedDialogs::expectConfirm(const QString &text, bool answer, std::sourc
 void ScriptedDialogs::expectChoice(const QString &text, const QStringList &buttons, int answer,
                                    std::source_location where)
 {
-    m_expected.append(
-        {Kind::Choice, {}, text, false, {}, where, buttons.join(u'|'), answer});
+    m_expected.append({Kind::Choice, {}, text, false, {}, where, buttons.join(u'|'), answer});
 }
 
 void ScriptedDialogs::expectInput(const QString &caption, const QString &prompt,

@@ -43,7 +43,8 @@ public:
     // Boxes expected and not shown yet.
     qsizetype pending() const { return m_expected.size(); }
     // Everything shown, in order: "beep", "message: <text>", "confirm: <text>",
-    // "choose: <text>: <buttons joined by |>", "input: <caption>: <prompt>", "open: <caption>" and "save: <caption>: <suggested>".
+    // "choose: <text>: <buttons joined by |>", "input: <caption>: <prompt>", "open: <caption>" and
+    // "save: <caption>: <suggested>".
     QStringList log() const { return m_log; }
     void clearLog() { m_log.clear(); }
 
