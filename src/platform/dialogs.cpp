@@ -55,6 +55,10 @@ int QtDialogs::choose(const QString &text, const QStringList &buttons)
         pushButtons << box.addButton(label, QMessageBox::ActionRole);
     if (!pushButtons.isEmpty())
         box.setDefaultButton(pushButtons.first());
+    // Esc and the title bar's close button need an escape button; a hidden one answers -1.
+    QPushButton *closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
     box.exec();
     return int(pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
 }
