@@ -5,7 +5,7 @@
 
 #include <sodium.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstring>
 #include <sys/wait.h>
 #include <thread>
@@ -79,24 +79,33 @@ struct Hit {
     int mapping;
 };
 
-// Every place in the readable memory of pid that holds key.
+// Every place in the readable memory of pid that holds key, read a piece at a time. Reservations
+// of many gigabytes (a sanitizer's shadow memory) hold nothing of the program's and are skipped.
 QList<Hit> findKey(pid_t pid, const QList<Mapping> &mappings, const unsigned char *key)
 {
+    constexpr quint64 Piece = 1 << 20;
+    constexpr quint64 Largest = quint64(4) << 30;
     QList<Hit> hits;
     QFile mem(QStringLiteral("/proc/%1/mem").arg(pid));
     if (!mem.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return hits;
+    const QByteArrayView needle(reinterpret_cast<const char *>(key), Protected::KeySize);
     for (int m = 0; m < mappings.size(); ++m) {
         const Mapping &mapping = mappings[m];
         if (!mapping.permissions.startsWith('r') || mapping.name == "[vvar]" ||
-            mapping.name == "[vsyscall]")
+            mapping.name == "[vsyscall]" || mapping.end - mapping.start > Largest)
             continue;
-        if (!mem.seek(qint64(mapping.start)))
-            continue;
-        const QByteArray bytes = mem.read(qint64(mapping.end - mapping.start));
-        const QByteArrayView needle(reinterpret_cast<const char *>(key), Protected::KeySize);
-        for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1))
-            hits.append({mapping.start + quint64(at), m});
+        // Pieces overlap by one byte less than the key, so a copy across two is found once.
+        for (quint64 at = mapping.start; at < mapping.end; at += Piece) {
+            const quint64 size = std::min(Piece + Protected::KeySize - 1, mapping.end - at);
+            if (!mem.seek(qint64(at)))
+                break;
+            const QByteArray bytes = mem.read(qint64(size));
+            for (qsizetype i = bytes.indexOf(needle); i >= 0; i = bytes.indexOf(needle, i + 1)) {
+                if (quint64(i) < Piece)
+                    hits.append({at + quint64(i), m});
+            }
+        }
     }
     return hits;
 }
