@@ -100,11 +100,14 @@ QList<Hit> findKey(pid_t pid, const QList<Mapping> &mappings, const unsigned cha
             const quint64 size = std::min(Piece + Protected::KeySize - 1, mapping.end - at);
             if (!mem.seek(qint64(at)))
                 break;
-            const QByteArray bytes = mem.read(qint64(size));
+            QByteArray bytes = mem.read(qint64(size));
             for (qsizetype i = bytes.indexOf(needle); i >= 0; i = bytes.indexOf(needle, i + 1)) {
                 if (quint64(i) < Piece)
                     hits.append({at + quint64(i), m});
             }
+            // What was read may hold the key: the next child, forked from this process, would
+            // find it in the freed buffer.
+            sodium_memzero(bytes.data(), size_t(bytes.size()));
         }
     }
     return hits;
