@@ -7,7 +7,11 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
+#include "store/plaincopies.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -26,20 +30,73 @@ void refuse(Dialogs &dialogs)
     dialogs.showMessage(StartupText::Incorrect);
 }
 
-// Whether entry makes the key the records are protected with.
-enum class Match { Right, Wrong, NoMemory };
-Match matchesKey(const QByteArray &entry, const ProtectionKey &key)
+QString quotedList(const QStringList &names)
 {
-    // No stored password is empty: a cancelled box is wrong without the long derivation.
-    if (entry.isEmpty())
-        return Match::Wrong;
-    const auto typed = deriveKeyWhileBusy(entry, key.parameters());
-    if (!typed)
-        return Match::NoMemory;
-    return typed->sameKey(key) ? Match::Right : Match::Wrong;
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << u'"' + name + u'"';
+    return quoted.join(u'\n');
+}
+
+enum class CopiesChoice { Seal, Delete, NotProtecting };
+
+// The box before protecting, led by the entry password's strength: a plain question, or, with
+// plain copies beside the file, the question what to do with them.
+CopiesChoice askBeforeProtecting(Dialogs &dialogs, const QString &strength,
+                                 const QStringList &plainCopies)
+{
+    const QString text = strength + explainSwitchOn(plainCopies);
+    if (plainCopies.isEmpty())
+        return dialogs.confirm(text) ? CopiesChoice::Seal : CopiesChoice::NotProtecting;
+    switch (dialogs.choose(
+        text, {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel})) {
+    case 0:
+        return CopiesChoice::Seal;
+    case 1:
+        return CopiesChoice::Delete;
+    default:
+        return CopiesChoice::NotProtecting;
+    }
+}
+
+void settleCopies(Dialogs &dialogs, const QString &recordFile, const QStringList &copies,
+                  CopiesChoice choice, const ProtectionKey &key)
+{
+    const QDir folder = QFileInfo(recordFile).absoluteDir();
+    QStringList failed;
+    for (const QString &name : copies) {
+        const QString path = folder.filePath(name);
+        const bool done = choice == CopiesChoice::Seal ? sealCopy(path, key) : QFile::remove(path);
+        if (!done)
+            failed << name;
+    }
+    if (failed.isEmpty())
+        return;
+    dialogs.showMessage(
+        (choice == CopiesChoice::Seal ? ProtectionText::NotSealed : ProtectionText::NotDeleted)
+            .arg(quotedList(failed)));
 }
 
 } // namespace
+
+QString explainSwitchOn(const QStringList &plainCopies)
+{
+    if (plainCopies.isEmpty())
+        return ProtectionText::ExplainOn;
+    return ProtectionText::ExplainOnReasons + QStringLiteral("\n\n") +
+           ProtectionText::PlainCopies.arg(quotedList(plainCopies));
+}
+
+KeyMatch matchesKey(const QByteArray &entry, const ProtectionKey &key)
+{
+    // No stored password is empty: a cancelled box is wrong without the long derivation.
+    if (entry.isEmpty())
+        return KeyMatch::Wrong;
+    const auto typed = deriveKeyWhileBusy(entry, key.parameters());
+    if (!typed)
+        return KeyMatch::NoMemory;
+    return typed->sameKey(key) ? KeyMatch::Right : KeyMatch::Wrong;
+}
 
 bool SaveRecordsUnder(ProtectedRecords records, std::shared_ptr<const ProtectionKey> key)
 {
@@ -53,8 +110,12 @@ bool SaveRecordsUnder(ProtectedRecords records, std::shared_ptr<const Protection
 
 void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &entryFile)
 {
-    if (records.file.protection() ||
-        !dialogs.confirm(strengthNoticeFor(entryFile) + ProtectionText::ExplainOn))
+    if (records.file.protection())
+        return;
+    const QStringList plainCopies = plainCopiesBeside(records.file.path());
+    const CopiesChoice choice =
+        askBeforeProtecting(dialogs, strengthNoticeFor(entryFile), plainCopies);
+    if (choice == CopiesChoice::NotProtecting)
         return;
     QByteArray entry = askEntryPassword(dialogs);
     QString error;
@@ -85,6 +146,42 @@ void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &ent
         dialogs.showMessage(QStringLiteral("The records are protected, but \"%1\" could not be "
                                            "removed: %2. Tresmora tries again at the next start.")
                                 .arg(entryFile, old.errorString()));
+    settleCopies(dialogs, records.file.path(), plainCopies, choice, *key);
+}
+
+bool TakeUnprotectedFile(Dialogs &dialogs, ProtectedRecords records, QString *keptAs,
+                         const QString &entryFile)
+{
+    const auto current = records.file.protection();
+    if (!current)
+        return false;
+    QByteArray entry = askEntryPassword(dialogs);
+    const KeyMatch match = matchesKey(entry, *current);
+    if (match != KeyMatch::Right) {
+        wipe(entry);
+        if (match == KeyMatch::NoMemory)
+            dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
+        else
+            refuse(dialogs);
+        return false;
+    }
+    // The version shown goes aside first, sealed while the key is still held.
+    *keptAs = records.file.keepTablesAside(records.tables);
+    if (keptAs->isEmpty()) {
+        wipe(entry);
+        dialogs.showMessage(QStringLiteral("Your protected version could not be kept beside Info "
+                                           "File. The files stay protected."));
+        return false;
+    }
+    const WriteResult written = WriteEntryPassword(entry, entryFile);
+    wipe(entry);
+    if (written != WriteResult::Written) {
+        dialogs.showMessage(
+            QStringLiteral("Cannot write \"%1\". The files stay protected.").arg(entryFile));
+        return false;
+    }
+    records.file.setProtection(nullptr);
+    return true;
 }
 
 void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &entryFile)
@@ -93,10 +190,10 @@ void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &e
     if (!current || !dialogs.confirm(ProtectionText::ConfirmOff))
         return;
     QByteArray entry = askEntryPassword(dialogs);
-    const Match match = matchesKey(entry, *current);
-    if (match != Match::Right) {
+    const KeyMatch match = matchesKey(entry, *current);
+    if (match != KeyMatch::Right) {
         wipe(entry);
-        if (match == Match::NoMemory)
+        if (match == KeyMatch::NoMemory)
             dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
         else
             refuse(dialogs);

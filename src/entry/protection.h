@@ -16,15 +16,54 @@ class Dialogs;
 
 namespace ProtectionText
 {
-inline const QString ExplainOn = QStringLiteral(
+inline const QString ExplainOnReasons = QStringLiteral(
     "Protecting the files encrypts Info.trm with a key made from your entry password and removes "
     "user.dat, which holds the entry password. From then on only the entry password opens your "
     "records.\n\nIf you forget the entry password, the records can never be recovered, not even "
-    "from user.dat.\n\nProtect the files now?");
+    "from user.dat.");
+inline const QString ExplainOn = ExplainOnReasons + QStringLiteral("\n\nProtect the files now?");
+inline const QString PlainCopies = QStringLiteral(
+    "These copies of your records in the data folder are not protected, so anyone who can read "
+    "the folder can read every password in them:\n\n%1\n\nSeal them under the new key as well "
+    "(they then open with the entry password, as Info.trm does), or delete them?");
+inline const QString SealThem = QStringLiteral("Protect and Seal Them");
+inline const QString DeleteThem = QStringLiteral("Protect and Delete Them");
+inline const QString Cancel = QStringLiteral("Cancel");
+inline const QString NotSealed = QStringLiteral(
+    "The records are protected, but these copies could not be sealed and are left unprotected:"
+    "\n\n%1");
+inline const QString NotDeleted =
+    QStringLiteral("The records are protected, but these copies could not be deleted:\n\n%1");
+inline const QString OtherPasswordElsewhere = QStringLiteral(
+    "The files were protected with another entry password on another computer, so Info File no "
+    "longer opens with the one this window was unlocked with.");
+inline const QString ProtectedElsewhere = QStringLiteral(
+    "The files were protected with the entry password on another computer, so Info File can no "
+    "longer be read without it.");
+inline const QString Unsealed = QStringLiteral(
+    "Info.trm was replaced by an unprotected file while your files are protected. Anyone who can "
+    "write into the data folder can make such a file, so Tresmora does not show it unless you "
+    "say so.\n\nKeep your own protected version (the unprotected file is then kept beside it as "
+    "a backup, sealed under your entry password), or switch protection off and take the "
+    "unprotected file?");
+inline const QString KeepMine = QStringLiteral("Keep My Version");
+inline const QString TakeIt = QStringLiteral("Switch Off and Take It");
+inline const QString TookUnprotected = QStringLiteral(
+    "Protection is switched off and the unprotected Info.trm is shown. Your protected version "
+    "is kept as \"%1\"; it opens with the entry password.");
+inline const QString NoLongerProtected = QStringLiteral(
+    "Info.trm in this data folder was protected when Tresmora last used it on this computer, "
+    "but now it is not: it was replaced by an unprotected file, which anyone who can write into "
+    "the folder could have made. Check its items before you trust them, and switch protection "
+    "on again from the File menu if you want it.");
 inline const QString ConfirmOff = QStringLiteral(
     "Stop protecting the files? Info.trm and user.dat will again be only scrambled, and anyone "
     "who can read the data folder can read every password in them.");
 } // namespace ProtectionText
+
+// The text of the box that asks before protecting: why, what it means, and the plain copies of
+// the records found beside the record file, if any.
+QString explainSwitchOn(const QStringList &plainCopies);
 
 // The records as the protection commands rewrite them: the record file, the tables it saves, and
 // the cost of the keys made for new files.
@@ -35,7 +74,9 @@ struct ProtectedRecords {
 };
 
 // Asks for the entry password once more and, when it is right, writes the protected record file
-// and then removes the entry-password file. A wrong password changes nothing.
+// and then removes the entry-password file. A wrong password changes nothing. Plain copies of the
+// records beside the file are named first, and sealed under the new key or deleted as the user
+// chooses.
 void ProtectFiles(Dialogs &dialogs, ProtectedRecords records,
                   const QString &entryFile = EntryPasswordFile);
 
@@ -49,3 +90,14 @@ void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records,
 // said why. A switch cut short between its two steps leaves both files, which the start-up opens
 // with the same password as before.
 bool SaveRecordsUnder(ProtectedRecords records, std::shared_ptr<const ProtectionKey> key);
+
+// A plain record file was put in place of the protected one: asks for the entry password and,
+// when it is right, keeps the records shown aside as a backup sealed under the key (*keptAs),
+// writes the entry-password file again and drops the key, so that the plain file can be shown.
+// A wrong password or a failed write changes nothing and returns false.
+bool TakeUnprotectedFile(Dialogs &dialogs, ProtectedRecords records, QString *keptAs,
+                         const QString &entryFile = EntryPasswordFile);
+
+// Whether entry makes the key the records are protected with.
+enum class KeyMatch { Right, Wrong, NoMemory };
+KeyMatch matchesKey(const QByteArray &entry, const ProtectionKey &key);

@@ -58,11 +58,13 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     // The entry check comes before the window is built, so its box is on screen at once; the
     // rest of the start-up (FormCreate) runs once the window stands.
     std::shared_ptr<const ProtectionKey> key;
+    warnIfNoLongerProtected();
     Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
     m_keeper->recordFile.setProtection(std::move(key));
     installAccessibleInterfaces();
     ui->setupUi(this);
-    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
+    if (!Closing)
+        showProtection();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

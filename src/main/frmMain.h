@@ -209,6 +209,12 @@ private:
     void askForPasswordChangedElsewhere();
     void saveEdit(int k, const TDetail &before);
 
+    // Protection against what is on disk (frmMain_protect.cpp).
+    void warnIfNoLongerProtected();
+    void rememberProtection();
+    void askAboutUnsealedFile();
+    void showProtection();
+
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;
     std::unique_ptr<OpenKeeper> m_keeper;
@@ -240,4 +246,5 @@ private:
     QTimer *m_syncRetry = nullptr;
     bool m_syncWanted = false;
     bool m_askedForPasswordChangedElsewhere = false;
+    bool m_askingAboutUnsealedFile = false;
 };

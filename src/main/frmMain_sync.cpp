@@ -4,6 +4,7 @@
 
 #include "AddItem/frmAddItem.h"
 #include "entry/keyderivation.h"
+#include "entry/protection.h"
 #include "entry/secret.h"
 #include "entry/startup.h"
 #include "main/nodeeditdelegate.h"
@@ -110,16 +111,19 @@ void TfrmMain::syncWithDisk()
         else
             showNewer(fresh, freshTree);
     }
-    if (state == OutsideChanges::State::NotReadable)
+    if (state == OutsideChanges::State::NotReadable) {
         askForPasswordChangedElsewhere();
+        askAboutUnsealedFile();
+    }
     // A version that cannot be read yet (half-synced) is left alone until its next change.
     if (state != OutsideChanges::State::Same)
         emit recordFileChecked(state);
 }
 
-// The records protected under another entry password (changed on another computer): the key held
-// cannot open them. The user is asked once; refused, what is shown stays and nothing is saved
-// until a restart unlocks the file with its password.
+// The records protected under another entry password (changed on another computer), or protected
+// there while this window runs plain: no key held opens them. The user is told why and asked
+// once; refused, what is shown stays, nothing is saved until a restart unlocks the file with its
+// password, and changes not saved are kept aside, never in plain beside a protected file.
 void TfrmMain::askForPasswordChangedElsewhere()
 {
     if (m_askedForPasswordChangedElsewhere)
@@ -128,7 +132,11 @@ void TfrmMain::askForPasswordChangedElsewhere()
     if (!parameters)
         return;
     m_askedForPasswordChangedElsewhere = true;
-    QString typed = m_platform.dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+    const bool wasProtected = bool(m_keeper->recordFile.protection());
+    QString typed = m_platform.dialogs.inputBox(
+        StartupText::Caption, (wasProtected ? ProtectionText::OtherPasswordElsewhere
+                                            : ProtectionText::ProtectedElsewhere) +
+                                  QStringLiteral("\n\n") + StartupText::InputEntry);
     QByteArray entry = toBytes(typed);
     wipe(typed);
     std::shared_ptr<const ProtectionKey> key;
@@ -136,12 +144,18 @@ void TfrmMain::askForPasswordChangedElsewhere()
         key = deriveKeyWhileBusy(entry, *parameters);
     wipe(entry);
     if (m_keeper->recordFile.takeKeyIfItOpens(std::move(key))) {
+        m_askedForPasswordChangedElsewhere = false;
+        // Beside a protected file, user.dat only holds the entry password in the clear.
+        if (!wasProtected)
+            QFile::remove(EntryPasswordFile);
+        showProtection();
         QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
         return;
     }
     m_keeper->recordFile.refuseSaves();
     m_platform.dialogs.beep();
     m_platform.dialogs.showMessage(StartupText::Incorrect);
+    m_keeper->recordFile.keepUnsaved(m_keeper->tables);
 }
 
 void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)

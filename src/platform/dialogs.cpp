@@ -45,6 +45,24 @@ bool QtDialogs::confirm(const QString &text)
     return box.clickedButton() == yes;
 }
 
+int QtDialogs::choose(const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(owner());
+    setUpBox(box, text);
+    box.setIcon(QMessageBox::Question);
+    QList<QPushButton *> pushButtons;
+    for (const QString &label : buttons)
+        pushButtons << box.addButton(label, QMessageBox::ActionRole);
+    if (!pushButtons.isEmpty())
+        box.setDefaultButton(pushButtons.first());
+    // Esc and the title bar's close button need an escape button; a hidden one answers -1.
+    QPushButton *closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
+    box.exec();
+    return int(pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
+}
+
 QString QtDialogs::inputBox(const QString &caption, const QString &prompt)
 {
     QInputDialog box(owner());

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Every modal box the forms show goes through this interface, so tests can script the answers
@@ -15,6 +16,9 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // A question with the buttons Yes and No and a question icon; closing it counts as No.
     virtual bool confirm(const QString &text) = 0;
+    // A question answered by one of several buttons, the first the default; returns the index
+    // of the button pressed, or -1 when the box was closed without one.
+    virtual int choose(const QString &text, const QStringList &buttons) = 0;
     // A masked single-line entry of at most 255 characters, empty on Cancel or close.
     virtual QString inputBox(const QString &caption, const QString &prompt) = 0;
     // A file chooser for a file to read; the path chosen, or empty on Cancel.
@@ -35,6 +39,7 @@ public:
 
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
+    int choose(const QString &text, const QStringList &buttons) override;
     QString inputBox(const QString &caption, const QString &prompt) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &suggested,

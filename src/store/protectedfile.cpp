@@ -39,6 +39,11 @@ unsigned char *bytesOf(QByteArray &data, qsizetype at = 0)
     return reinterpret_cast<unsigned char *>(data.data()) + at;
 }
 
+// The derivation and the cipher leave copies of the key and of values made from it in the
+// frames they used below the caller's; a thread's stack outlives the thread (the C library keeps
+// it for the next), so they are wiped before returning. Argon2 and the cipher use far less.
+constexpr size_t StackToWipe = 64 * 1024;
+
 bool acceptable(const KeyCost &cost)
 {
     return cost.passes >= Protected::MinPasses && cost.passes <= Protected::MaxPasses &&
@@ -79,9 +84,11 @@ std::shared_ptr<const ProtectionKey> ProtectionKey::derive(const QByteArray &pas
                       static_cast<unsigned long long>(password.size()), bytesOf(parameters.salt),
                       parameters.cost.passes, size_t(parameters.cost.memoryKiB) * 1024,
                       crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        sodium_stackzero(StackToWipe);
         sodium_free(bytes);
         return nullptr;
     }
+    sodium_stackzero(StackToWipe);
     sodium_mprotect_readonly(bytes);
     return std::shared_ptr<const ProtectionKey>(new ProtectionKey(bytes, parameters));
 }
@@ -146,8 +153,11 @@ std::optional<QByteArray> openProtectedFile(const QByteArray &data, const Protec
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(
             bytesOf(plain), &plainSize, nullptr, bytesOf(data, Protected::HeaderSize),
             static_cast<unsigned long long>(sealedSize), bytesOf(data), Protected::HeaderSize,
-            bytesOf(data, NonceAt), key.m_bytes) != 0)
+            bytesOf(data, NonceAt), key.m_bytes) != 0) {
+        sodium_stackzero(StackToWipe);
         return std::nullopt;
+    }
+    sodium_stackzero(StackToWipe);
     return plain;
 }
 
@@ -166,5 +176,6 @@ QByteArray sealProtectedFile(const QByteArray &plain, const ProtectionKey &key)
         bytesOf(out, Protected::HeaderSize), &sealedSize, bytesOf(plain),
         static_cast<unsigned long long>(plain.size()), bytesOf(out), Protected::HeaderSize, nullptr,
         bytesOf(out, NonceAt), key.m_bytes);
+    sodium_stackzero(StackToWipe);
     return out;
 }

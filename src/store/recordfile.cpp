@@ -52,7 +52,8 @@ bool RecordFile::saveChecked(const RecordTables &tables, std::optional<OutsideCh
     // Until a save succeeds, the tables hold changes the file lacks.
     m_unsaved = true;
     if (m_savesRefused) {
-        m_report(RecordText::NotSavedOtherPassword);
+        m_report(m_protection ? RecordText::NotSavedOtherPassword
+                              : RecordText::NotSavedProtectedThere);
         return false;
     }
     if (!isStorable(tables)) {
@@ -130,7 +131,7 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion,
         return {};
     }
     // Another writer's version, put there after the look before writing: kept, never dropped.
-    const QString backup = old ? writeBackupCopy(m_path, *old) : QString();
+    const QString backup = old ? keepAside(*old) : QString();
     if (backup.isEmpty())
         return QFileInfo(oldVersion).fileName();
     QFile::remove(oldVersion);
@@ -145,8 +146,7 @@ bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
         return true;
     case OutsideChanges::State::NotReadable:
         // Whatever it holds could be lost: it is neither read nor replaced.
-        m_report(m_unreadable ? RecordText::NotSavedUnreadable
-                              : RecordText::NotSavedChangedUnreadable);
+        m_report(whyNotReadable());
         return false;
     case OutsideChanges::State::Newer:
         break;
@@ -154,7 +154,7 @@ bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
     const QByteArray &newer = *m_outside.seen();
     *keptAs = m_outside.keptAs(newer);
     if (keptAs->isEmpty()) {
-        *keptAs = writeBackupCopy(m_path, newer);
+        *keptAs = keepAside(newer);
         if (keptAs->isEmpty()) {
             m_report(RecordText::NotSavedNoBackup);
             return false;
@@ -168,7 +168,7 @@ bool RecordFile::keepNotLoaded()
 {
     if (!m_notLoaded)
         return true;
-    const QString backup = writeBackupCopy(m_path, *m_notLoaded);
+    const QString backup = keepAside(*m_notLoaded);
     if (backup.isEmpty()) {
         // Saving now would lose what the load left out, with no copy of it anywhere.
         m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
@@ -185,20 +185,22 @@ bool RecordFile::keepNotLoaded()
 bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
                                  NodeTree &tree) const
 {
-    // A protected version that the key held does not open cannot be read either.
+    // A protected version that the key held does not open cannot be read either, nor, while a
+    // key is held, a plain one: anyone can write that.
+    if (m_protection && !isProtectedFile(bytes))
+        return false;
     const std::optional<QByteArray> plain = plainBytes(bytes, true);
     return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});
 }
 
 std::optional<KeyParameters> RecordFile::protectedElsewhere() const
 {
-    if (!m_protection)
-        return std::nullopt;
     const std::optional<QByteArray> bytes = readRegularFile(m_path);
     if (!bytes || !isProtectedFile(*bytes))
         return std::nullopt;
     const HeaderCheck header = checkProtectedHeader(*bytes);
-    if (header.status != HeaderCheck::Sound || openProtectedFile(*bytes, *m_protection))
+    if (header.status != HeaderCheck::Sound ||
+        (m_protection && openProtectedFile(*bytes, *m_protection)))
         return std::nullopt;
     return header.parameters;
 }
@@ -253,13 +255,17 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
     if (!m_unsaved || !isStorable(tables))
         return;
     const OutsideChanges::State state = m_outside.check();
-    if (state != OutsideChanges::State::NotReadable && saveChecked(tables, state))
+    if (!m_savesRefused && state != OutsideChanges::State::NotReadable &&
+        saveChecked(tables, state))
         return;
-    const QString backup = writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
+    if (!m_protection && protectedOnDisk()) {
+        keepUnsavedOutside(tables);
+        return;
+    }
+    const QString backup = keepTablesAside(tables);
     if (backup.isEmpty()) {
         m_report(RecordText::UnsavedLost);
         return;
     }
-    m_unsaved = false;
     m_report(RecordText::UnsavedKept.arg(backup));
 }

@@ -42,8 +42,9 @@ public:
     // The tables now show the version readNewer found last.
     void takeNewer();
 
-    // The header of the file on disk when it is protected under another key than the one held
-    // (the entry password was changed on another computer); none otherwise.
+    // The header of the file on disk when it is protected and the key held, if any, does not
+    // open it: the entry password was changed on another computer, or protection was switched
+    // on there while this one runs plain. None otherwise.
     std::optional<KeyParameters> protectedElsewhere() const;
     // The file on disk opens with key: it becomes the key held.
     bool takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key);
@@ -65,8 +66,23 @@ public:
 
     // For closing: tables holding changes that could not be saved are saved now when the file
     // on disk can be read, else kept as a backup beside it, so that closing loses nothing.
-    // Does nothing when there are none.
+    // Does nothing when there are none. Beside a protected file that no key held opens, the
+    // backup goes to a folder of this user's outside the data folder instead: nothing plain is
+    // written where the records are protected.
     void keepUnsaved(const RecordTables &tables);
+
+    // --- a file on disk that does not match the protection held (recordfileprotection.cpp) ---
+
+    // A key is held and the file on disk is a plain record file: whoever put it there could
+    // have written anything into it, so it is neither shown nor sealed unasked.
+    bool unsealedOnDisk() const;
+    // The user keeps their own version over such a file: the plain one goes aside as a backup
+    // sealed under the key, and the tables are saved sealed over it. Returns the backup's name,
+    // empty when nothing was done (the report says why).
+    QString keepOwnVersion(const RecordTables &tables);
+    // The tables as the file would store them (sealed while a key is held), kept as a numbered
+    // backup beside it, after which they count as saved. Empty when that failed.
+    QString keepTablesAside(const RecordTables &tables);
 
 private:
     // The record file's bytes as they go to disk, and back; none when a protected file does not
@@ -87,6 +103,14 @@ private:
     QString keepIfCameBetween(const QString &oldVersion, const std::optional<QByteArray> &seen);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
+    // Keeps a version beside the file as a numbered backup. While a key is held a plain version
+    // is sealed under it first: nothing the program writes is plain while protected.
+    QString keepAside(const QByteArray &version) const;
+    // Whether the file on disk is a protected one (whatever key it is under).
+    bool protectedOnDisk() const;
+    // Why a save found the file on disk unreadable, for the report.
+    QString whyNotReadable() const;
+    void keepUnsavedOutside(const RecordTables &tables);
 
     Report m_report;
     QString m_path;
@@ -124,6 +148,26 @@ inline const QString UnsavedKept = QStringLiteral("Your last changes could not b
 inline const QString NotSavedOtherPassword = QStringLiteral(
     "Info File not saved: it was protected with another entry password on another computer. "
     "Restart Tresmora and unlock it with that password.");
+inline const QString NotSavedProtectedThere = QStringLiteral(
+    "Info File not saved: it was protected with the entry password on another computer. Restart "
+    "Tresmora and unlock it with that password. Changes not saved by then are kept outside the "
+    "data folder.");
 inline const QString UnsavedLost = QStringLiteral(
     "Your last changes could not be saved in Info File, nor kept in a copy beside it.");
+inline const QString NotSavedUnsealed = QStringLiteral(
+    "Info File not saved: it was replaced by an unprotected file, which Tresmora neither shows "
+    "nor saves over without asking you. Your change stays in the window.");
+inline const QString NotSavedProtectedElsewhere = QStringLiteral(
+    "Info File not saved: it was protected with the entry password on another computer, and "
+    "Tresmora needs that password to open it. Your change stays in the window.");
+inline const QString NotSavedOtherPasswordAsk = QStringLiteral(
+    "Info File not saved: it was protected with another entry password on another computer, and "
+    "Tresmora needs that password to open it. Your change stays in the window.");
+inline const QString UnsavedKeptOutside = QStringLiteral(
+    "Your last changes could not be saved in Info File, which is now protected with an entry "
+    "password this window was not unlocked with. So that nothing unprotected is written into "
+    "the data folder, they are kept outside it, readable by you only, as \"%1\".");
+inline const QString KeptOwnVersion = QStringLiteral(
+    "Your protected version is written back to Info File. The unprotected file is kept, sealed "
+    "under your entry password, as \"%1\".");
 } // namespace RecordText

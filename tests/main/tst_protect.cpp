@@ -234,7 +234,9 @@ private slots:
 
         const auto other = ProtectionKey::derive("elsewhere", KeyParameters::fresh(Cheap));
         QSignalSpy checked(s.window.get(), &TfrmMain::recordFileChecked);
-        s.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        s.platform.dialogs.expectInput(
+            StartupText::Caption,
+            ProtectionText::OtherPasswordElsewhere + "\n\n" + StartupText::InputEntry, typed);
         if (!right)
             s.platform.dialogs.expectMessage(StartupText::Incorrect);
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("groups-four.txt"), *other);

@@ -3,8 +3,11 @@
 #include "store/protectedfile.h"
 #include "store/recordfile.h"
 #include "store/recordformat.h"
+#include "store/unsavedplace.h"
 #include "testdir.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -143,6 +146,130 @@ private slots:
         QVERIFY(isProtectedFile(saved));
         QCOMPARE(openProtectedFile(saved, *key),
                  std::optional<QByteArray>(serialiseRecordFile(disk.tables, LineKey())));
+    }
+
+    // Switching protection on right after a load that left records out: the backup of the file
+    // as it was is written while the key is held, so it is sealed under it too.
+    void partialLoadOfAPlainFileIsSealedWhenTheKeyComes()
+    {
+        OnDisk disk;
+        const QByteArray plain = scrambledFixture("skipped-records.txt");
+        QVERIFY(writeAllTo("Info.trm", plain));
+        disk.load();
+        disk.messages.clear();
+        const auto key = cheapKey("secret");
+        disk.file.setProtection(key);
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages.size(), 1);
+        QVERIFY(disk.messages.first().contains("Info.trm.1.bak"));
+        const QByteArray backup = readAllOf("Info.trm.1.bak");
+        QVERIFY(isProtectedFile(backup));
+        QCOMPARE(openProtectedFile(backup, *key), std::optional<QByteArray>(plain));
+    }
+
+    // While a key is held, a plain record file in its place is anyone's: it is not read as a
+    // newer version, not saved over, and said to be unprotected.
+    void plainFileInPlaceOfTheProtectedOneIsNotTaken()
+    {
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        disk.file.setProtection(key);
+        disk.load();
+        QVERIFY(!disk.file.unsealedOnDisk());
+        const QByteArray injected = scrambledFixture("groups-four.txt");
+        QVERIFY(writeAllTo("Info.trm", injected));
+        QVERIFY(disk.file.unsealedOnDisk());
+
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(disk.file.readNewer(fresh, freshTree), OutsideChanges::State::NotReadable);
+        QCOMPARE(fresh.GroupCount, 0);
+        QVERIFY(!disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnsealed});
+        QCOMPARE(readAllOf("Info.trm"), injected);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+    }
+
+    void keepingOwnVersionSealsTheOtherAside()
+    {
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        disk.file.setProtection(key);
+        disk.load();
+        const QByteArray injected = scrambledFixture("groups-four.txt");
+        QVERIFY(writeAllTo("Info.trm", injected));
+
+        QCOMPARE(disk.file.keepOwnVersion(disk.tables), QStringLiteral("Info.trm.1.bak"));
+        QCOMPARE(disk.messages, QStringList());
+        QCOMPARE(openProtectedFile(readAllOf("Info.trm.1.bak"), *key),
+                 std::optional<QByteArray>(injected));
+        QCOMPARE(openProtectedFile(readAllOf("Info.trm"), *key),
+                 std::optional<QByteArray>(scrambledFixture("two-groups.txt")));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList({"Info.trm", "Info.trm.1.bak"}));
+        // From then on saves go on as ever.
+        QVERIFY(!disk.file.unsealedOnDisk());
+        QVERIFY(disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages, QStringList());
+    }
+
+    // Protection switched on at another computer while this one runs plain: changes that could
+    // not be saved are kept at closing outside the data folder, owner-only, never in plain beside
+    // the protected file.
+    void unsavedChangesBesideAProtectedFileAreKeptOutside()
+    {
+        QTemporaryDir home;
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldDataHome); });
+
+        OnDisk disk;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        disk.load();
+        const auto there = cheapKey("secret");
+        const QByteArray elsewhere = sealProtectedFile(scrambledFixture("two-groups.txt"), *there);
+        QVERIFY(writeAllTo("Info.trm", elsewhere));
+        QVERIFY(disk.file.protectedElsewhere());
+        disk.tables.Items[1].Password = "changed here";
+        QVERIFY(!disk.file.SaveRecordFile(disk.tables));
+        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedProtectedElsewhere});
+        disk.messages.clear();
+
+        disk.file.keepUnsaved(disk.tables);
+        const QString folder = home.path() + "/tresmora/unsaved";
+        const QString kept = folder + "/Info.trm.1.bak";
+        QCOMPARE(disk.messages, QStringList{RecordText::UnsavedKeptOutside.arg(kept)});
+        QCOMPARE(readAllOf(kept), serialiseRecordFile(disk.tables, LineKey()));
+        QCOMPARE(QFile::permissions(folder) & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(QFile::permissions(kept) & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        QCOMPARE(readAllOf("Info.trm"), elsewhere);
+        QVERIFY(!disk.file.hasUnsavedChanges());
+    }
+
+    // The place outside is never inside the data folder, the default one included.
+    void placeOutsideIsNeverInsideTheDataFolder()
+    {
+        QTemporaryDir home;
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath("state")));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", oldData);
+            qputenv("XDG_STATE_HOME", oldState);
+        });
+        QVERIFY(QDir().mkpath(home.filePath("data/tresmora")));
+        QCOMPARE(unsavedChangesFolder(home.filePath("synced")),
+                 home.filePath("data/tresmora/unsaved"));
+        QCOMPARE(unsavedChangesFolder(home.filePath("data/tresmora")),
+                 home.filePath("state/tresmora/unsaved"));
+        QCOMPARE(unsavedChangesFolder(home.path()), QString());
     }
 
     void everySaveSealsWithANewNonce()

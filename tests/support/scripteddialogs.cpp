@@ -42,6 +42,12 @@ void ScriptedDialogs::expectConfirm(const QString &text, bool answer, std::sourc
     m_expected.append({Kind::Confirm, {}, text, answer, {}, where});
 }
 
+void ScriptedDialogs::expectChoice(const QString &text, const QStringList &buttons, int answer,
+                                   std::source_location where)
+{
+    m_expected.append({Kind::Choice, {}, text, false, {}, where, buttons.join(u'|'), answer});
+}
+
 void ScriptedDialogs::expectInput(const QString &caption, const QString &prompt,
                                   const QString &answer, std::source_location where)
 {
@@ -72,6 +78,13 @@ bool ScriptedDialogs::confirm(const QString &text)
     m_log.append(QStringLiteral("confirm: ") + text);
     const Box *answer = take({Kind::Confirm, {}, text, false, {}, {}});
     return answer && answer->yes;
+}
+
+int ScriptedDialogs::choose(const QString &text, const QStringList &buttons)
+{
+    m_log.append(QStringLiteral("choose: ") + text + QStringLiteral(": ") + buttons.join(u'|'));
+    const Box *answer = take({Kind::Choice, {}, text, false, {}, {}, buttons.join(u'|')});
+    return answer ? answer->choice : -1;
 }
 
 QString ScriptedDialogs::inputBox(const QString &caption, const QString &prompt)
@@ -110,6 +123,9 @@ const ScriptedDialogs::Box *ScriptedDialogs::take(const Box &shown)
             return QStringLiteral("message ") + quoted(box.text);
         case Kind::Confirm:
             return QStringLiteral("confirmation ") + quoted(box.text);
+        case Kind::Choice:
+            return QStringLiteral("choice ") + quoted(box.text) + QStringLiteral(" with ") +
+                   quoted(box.path);
         case Kind::Input:
             return QStringLiteral("input box ") + quoted(box.caption) + QStringLiteral(" ") +
                    quoted(box.text);

@@ -24,6 +24,9 @@ public:
                        std::source_location where = std::source_location::current());
     void expectConfirm(const QString &text, bool answer,
                        std::source_location where = std::source_location::current());
+    // A box with several buttons; the answer is the index of the one pressed, -1 for closing it.
+    void expectChoice(const QString &text, const QStringList &buttons, int answer,
+                      std::source_location where = std::source_location::current());
     // The answer is the entry as the user typed it and pressed OK; an empty answer stands for
     // Cancel as well.
     void expectInput(const QString &caption, const QString &prompt, const QString &answer,
@@ -40,12 +43,14 @@ public:
     // Boxes expected and not shown yet.
     qsizetype pending() const { return m_expected.size(); }
     // Everything shown, in order: "beep", "message: <text>", "confirm: <text>",
-    // "input: <caption>: <prompt>", "open: <caption>" and "save: <caption>: <suggested>".
+    // "choose: <text>: <buttons joined by |>", "input: <caption>: <prompt>", "open: <caption>" and
+    // "save: <caption>: <suggested>".
     QStringList log() const { return m_log; }
     void clearLog() { m_log.clear(); }
 
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
+    int choose(const QString &text, const QStringList &buttons) override;
     QString inputBox(const QString &caption, const QString &prompt) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &suggested,
@@ -53,8 +58,9 @@ public:
     void beep() override;
 
 private:
-    enum class Kind { Message, Confirm, Input, OpenFile, SaveFile };
-    // For a file chooser, text is its filter and path the one it starts at.
+    enum class Kind { Message, Confirm, Choice, Input, OpenFile, SaveFile };
+    // For a file chooser, text is its filter and path the one it starts at; for a choice, path
+    // holds the buttons joined by "|" and choice the answer.
     struct Box {
         Kind kind;
         QString caption;
@@ -63,6 +69,7 @@ private:
         QString entry;
         std::source_location where;
         QString path;
+        int choice = -1;
     };
 
     const Box *take(const Box &shown);

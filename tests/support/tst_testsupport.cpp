@@ -29,6 +29,7 @@ void TestTestSupport::scriptedBoxesGetTheirAnswersInOrder()
     dialogs.expectMessage("Entry Password Incorrect");
     dialogs.expectConfirm("Delete this item?", true);
     dialogs.expectConfirm("Delete this item?", false);
+    dialogs.expectChoice("Keep which?", {"Mine", "Theirs"}, 1);
     dialogs.expectOpenFile("Import", "CSV files (*.csv)", "/tmp/in.csv");
     dialogs.expectSaveFile("Export", "/home/a/out.csv", "CSV files (*.csv)", "/tmp/out.csv");
 
@@ -37,15 +38,17 @@ void TestTestSupport::scriptedBoxesGetTheirAnswersInOrder()
     dialogs.showMessage("Entry Password Incorrect");
     QCOMPARE(dialogs.confirm("Delete this item?"), true);
     QCOMPARE(dialogs.confirm("Delete this item?"), false);
+    QCOMPARE(dialogs.choose("Keep which?", {"Mine", "Theirs"}), 1);
     QCOMPARE(dialogs.openFileName("Import", "CSV files (*.csv)"), QStringLiteral("/tmp/in.csv"));
     QCOMPARE(dialogs.saveFileName("Export", "/home/a/out.csv", "CSV files (*.csv)"),
              QStringLiteral("/tmp/out.csv"));
 
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.log(), QStringList({"input: Tresmora: Input Entry Password", "beep",
-                                         "message: Entry Password Incorrect",
-                                         "confirm: Delete this item?", "confirm: Delete this item?",
-                                         "open: Import", "save: Export: /home/a/out.csv"}));
+    QCOMPARE(dialogs.log(),
+             QStringList({"input: Tresmora: Input Entry Password", "beep",
+                          "message: Entry Password Incorrect", "confirm: Delete this item?",
+                          "confirm: Delete this item?", "choose: Keep which?: Mine|Theirs",
+                          "open: Import", "save: Export: /home/a/out.csv"}));
 }
 
 void TestTestSupport::unexpectedBoxFails_data()
@@ -89,6 +92,8 @@ void expectBox(ScriptedDialogs &dialogs, const QString &box)
         dialogs.expectMessage(part[1]);
     else if (part[0] == "confirm")
         dialogs.expectConfirm(part[1], true);
+    else if (part[0] == "choose")
+        dialogs.expectChoice(part[1], part[2].split('/'), 1);
     else if (part[0] == "open")
         dialogs.expectOpenFile(part[1], part[2], "chosen.csv");
     else if (part[0] == "save")
@@ -105,6 +110,8 @@ void showBox(ScriptedDialogs &dialogs, const QString &box)
         dialogs.showMessage(part[1]);
     else if (part[0] == "confirm")
         QCOMPARE(dialogs.confirm(part[1]), false);
+    else if (part[0] == "choose")
+        QCOMPARE(dialogs.choose(part[1], part[2].split('/')), -1);
     else if (part[0] == "open")
         QCOMPARE(dialogs.openFileName(part[1], part[2]), QString());
     else if (part[0] == "save")
@@ -130,6 +137,10 @@ void TestTestSupport::boxNotAsExpectedFails_data()
                                                 << "confirm|Delete this item?";
     QTest::newRow("input box for a confirmation") << "confirm|Input Entry Password"
                                                   << "input|Tresmora|Input Entry Password";
+    QTest::newRow("choice with other buttons") << "choose|Keep it?|Keep/Take"
+                                               << "choose|Keep it?|Take/Keep";
+    QTest::newRow("confirmation for a choice") << "choose|Keep it?|Yes/No"
+                                               << "confirm|Keep it?";
     QTest::newRow("chooser with another filter") << "open|Import|CSV files (*.csv)"
                                                  << "open|Import|All files (*)";
     QTest::newRow("save chooser at another path") << "save|Export|/home/a/x.csv|CSV (*.csv)"

@@ -1,0 +1,79 @@
+// The record file against a file on disk that does not match the protection held: a plain file
+// put in place while a key is held, or a protected one brought from another computer.
+#include "store/recordfile.h"
+
+#include "store/regularfile.h"
+#include "store/safefile.h"
+#include "store/unsavedplace.h"
+
+#include <QFileInfo>
+
+QString RecordFile::keepAside(const QByteArray &version) const
+{
+    const bool seal = m_protection && !isProtectedFile(version);
+    return writeBackupCopy(m_path, seal ? sealProtectedFile(version, *m_protection) : version);
+}
+
+bool RecordFile::protectedOnDisk() const
+{
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    return bytes && isProtectedFile(*bytes);
+}
+
+bool RecordFile::unsealedOnDisk() const
+{
+    if (!m_protection)
+        return false;
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    return bytes && !isProtectedFile(*bytes);
+}
+
+QString RecordFile::whyNotReadable() const
+{
+    if (m_unreadable)
+        return RecordText::NotSavedUnreadable;
+    if (unsealedOnDisk())
+        return RecordText::NotSavedUnsealed;
+    if (protectedElsewhere())
+        return m_protection ? RecordText::NotSavedOtherPasswordAsk
+                            : RecordText::NotSavedProtectedElsewhere;
+    return RecordText::NotSavedChangedUnreadable;
+}
+
+QString RecordFile::keepTablesAside(const RecordTables &tables)
+{
+    const QString backup = writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
+    if (!backup.isEmpty())
+        m_unsaved = false;
+    return backup;
+}
+
+void RecordFile::keepUnsavedOutside(const RecordTables &tables)
+{
+    const QString kept =
+        keepOutsideDataFolder(QFileInfo(m_path).absolutePath(), QFileInfo(m_path).fileName(),
+                              serialiseRecordFile(tables, m_key));
+    if (kept.isEmpty()) {
+        m_report(RecordText::UnsavedLost);
+        return;
+    }
+    m_unsaved = false;
+    m_report(RecordText::UnsavedKeptOutside.arg(kept));
+}
+
+QString RecordFile::keepOwnVersion(const RecordTables &tables)
+{
+    const std::optional<QByteArray> theirs = readRegularFile(m_path);
+    if (!m_protection || !theirs || isProtectedFile(*theirs))
+        return {};
+    const QString backup = keepAside(*theirs);
+    if (backup.isEmpty()) {
+        m_report(RecordText::NotSavedNoBackup);
+        return {};
+    }
+    // That version is kept: the save replaces it as one it has seen.
+    m_outside.tookVersion(*theirs);
+    if (!SaveRecordFile(tables))
+        return {};
+    return QFileInfo(backup).fileName();
+}

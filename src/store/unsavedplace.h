@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where changes are kept that may not be written into the data folder (its record file is
+// protected under a password this window was not unlocked with): a folder of this user's own,
+// readable by them only, outside the data folder and anything a sync tool shares with it.
+// $XDG_DATA_HOME/tresmora/unsaved (else ~/.local/share/...), or, when the data folder is that
+// folder or holds it, $XDG_STATE_HOME/tresmora/unsaved (else ~/.local/state/...). Empty when
+// both lie inside the data folder.
+QString unsavedChangesFolder(const QString &dataFolder);
+
+// Keeps bytes there as a numbered copy named after the record file ("Info.trm.1.bak"), in a
+// folder made owner-only (0700), the file owner-only (0600). Returns its full path, empty when
+// it could not be written.
+QString keepOutsideDataFolder(const QString &dataFolder, const QString &recordFileName,
+                              const QByteArray &bytes);
