@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
+
+#include "store/wipe.h"
 
 namespace
 {
@@ -30,4 +33,57 @@ void SystemClipboard::copySecret(const QString &text)
 QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void SystemClipboard::clear()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
+    : QObject(parent), m_clipboard(clipboard), m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::forget);
+}
+
+ClipboardForgetter::~ClipboardForgetter()
+{
+    wipeShared(m_copy);
+}
+
+void ClipboardForgetter::copyText(const QString &text)
+{
+    m_clipboard.copyText(text);
+    copied(text);
+}
+
+void ClipboardForgetter::copySecret(const QString &text)
+{
+    m_clipboard.copySecret(text);
+    copied(text);
+}
+
+void ClipboardForgetter::copied(const QString &text)
+{
+    // Detached, so that wiping it later touches no buffer the caller still uses.
+    QString copy(text.constData(), text.size());
+    wipeShared(m_copy);
+    m_copy = std::move(copy);
+    m_holding = true;
+    if (m_seconds > 0)
+        m_timer->start(m_seconds * 1000);
+    else
+        m_timer->stop();
+}
+
+void ClipboardForgetter::forget()
+{
+    m_timer->stop();
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (m_clipboard.text() == m_copy)
+        m_clipboard.clear();
+    wipeShared(m_copy);
 }

@@ -68,6 +68,10 @@ public:
     // Does nothing when there are none.
     void keepUnsaved(const RecordTables &tables);
 
+    // Wipes the file's bytes it holds (the version last seen, what a load left out), for
+    // closing the records; the object is not used afterwards.
+    void wipeHeldBytes();
+
 private:
     // The record file's bytes as they go to disk, and back; none when a protected file does not
     // open, with the reason reported unless quiet.

@@ -1,0 +1,27 @@
+#include "store/wipe.h"
+
+#include <sodium.h>
+
+namespace
+{
+template <typename Array> void wipeAllocation(Array &array)
+{
+    auto &d = array.data_ptr();
+    // No header: the array shows data it does not own (a literal, raw data).
+    if (d.d_ptr() && d.constAllocatedCapacity() > 0) {
+        auto *begin = d.data() - d.freeSpaceAtBegin();
+        sodium_memzero(begin, size_t(d.constAllocatedCapacity()) * sizeof(*begin));
+    }
+    array.clear();
+}
+} // namespace
+
+void wipeShared(QByteArray &bytes)
+{
+    wipeAllocation(bytes);
+}
+
+void wipeShared(QString &text)
+{
+    wipeAllocation(text);
+}
