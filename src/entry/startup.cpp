@@ -276,8 +276,8 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         }
         header = checkProtectedHeader(*data);
         if (header.status != HeaderCheck::Sound) {
-            dialogs.showMessage(QStringLiteral("Cannot open \"%1\": %2.")
-                                    .arg(files.recordFile, header.problem()));
+            dialogs.showMessage(
+                QStringLiteral("Cannot open \"%1\": %2.").arg(files.recordFile, header.problem()));
             return EntryCheck::Refused;
         }
     }

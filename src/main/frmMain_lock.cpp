@@ -66,7 +66,7 @@ template <typename Widget> void wipeText(Widget *widget)
 {
     QString text = widget->text();
     widget->clear();
-    wipeShared(text);
+    wipeHeld(text);
 }
 } // namespace
 
@@ -110,8 +110,7 @@ void TfrmMain::setUpLock()
     connect(m_lockRetry, &QTimer::timeout, this, &TfrmMain::lockWhenFree);
     m_idleWatcher = new IdleWatcher(this);
     connect(m_idleWatcher, &IdleWatcher::idle, this, &TfrmMain::lockWhenFree);
-    m_desktopSignals =
-        new DesktopSignals(m_buses ? *m_buses : DesktopBuses::standard(), this);
+    m_desktopSignals = new DesktopSignals(m_buses ? *m_buses : DesktopBuses::standard(), this);
     connect(m_desktopSignals, &DesktopSignals::screenLocked, this, [this] {
         if (m_platform.settings.security().LockOnScreenLock)
             lockWhenFree();
@@ -199,9 +198,10 @@ void TfrmMain::lockWhenFree()
     if (m_locked || Closing || !m_keeper)
         return;
     m_lockWanted = true;
-    bool heldBack = m_pendingNewGroup ||
-                    static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing() ||
-                    pendingEditRefused();
+    bool heldBack =
+        m_pendingNewGroup ||
+        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing() ||
+        pendingEditRefused();
     // Boxes that only inform, and dialogs holding nothing typed, are closed; questions, file
     // choosers, password boxes and an Add Item dialog with typed values are left to the user.
     if (frmAddItem && frmAddItem->isVisible()) {

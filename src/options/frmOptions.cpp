@@ -29,8 +29,7 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(std::make_unique
                                    SettingsRange::ClearClipboardMax);
     ui->seLockIdle->setRange(SettingsRange::LockAfterIdleMinutesMin,
                              SettingsRange::LockAfterIdleMinutesMax);
-    connect(ui->cbClearClipboard, &QCheckBox::toggled, ui->seClearClipboard,
-            &QWidget::setEnabled);
+    connect(ui->cbClearClipboard, &QCheckBox::toggled, ui->seClearClipboard, &QWidget::setEnabled);
     connect(ui->cbLockIdle, &QCheckBox::toggled, ui->seLockIdle, &QWidget::setEnabled);
     connect(ui->btnBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -13,8 +13,8 @@ class TfrmOptions;
 
 namespace OptionsText
 {
-inline const QString NotSaved = QStringLiteral(
-    "The options could not be written to \"%1\". They apply until Tresmora ends.");
+inline const QString NotSaved =
+    QStringLiteral("The options could not be written to \"%1\". They apply until Tresmora ends.");
 } // namespace OptionsText
 
 // The Options dialog: the clipboard's clearing and what locks the program. The idle time shows

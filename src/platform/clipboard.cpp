@@ -49,7 +49,7 @@ ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
 
 ClipboardForgetter::~ClipboardForgetter()
 {
-    wipeShared(m_copy);
+    wipeHeld(m_copy);
 }
 
 void ClipboardForgetter::copyText(const QString &text)
@@ -68,7 +68,7 @@ void ClipboardForgetter::copied(const QString &text)
 {
     // Detached, so that wiping it later touches no buffer the caller still uses.
     QString copy(text.constData(), text.size());
-    wipeShared(m_copy);
+    wipeHeld(m_copy);
     m_copy = std::move(copy);
     m_holding = true;
     if (m_seconds > 0)
@@ -85,5 +85,5 @@ void ClipboardForgetter::forget()
     m_holding = false;
     if (m_clipboard.text() == m_copy)
         m_clipboard.clear();
-    wipeShared(m_copy);
+    wipeHeld(m_copy);
 }

@@ -53,7 +53,8 @@ DesktopBuses DesktopBuses::standard()
         system = QStringLiteral("unix:path=/run/dbus/system_bus_socket");
     QString session = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (session.isEmpty() && !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+    if (session.isEmpty() && !runtime.isEmpty() &&
+        QFileInfo::exists(runtime + QStringLiteral("/bus")))
         session = QStringLiteral("unix:path=%1/bus").arg(runtime);
     buses.system = connectIfThere(QDBusConnection::SystemBus, system, QString());
     buses.session =
@@ -75,9 +76,9 @@ DesktopSignals::DesktopSignals(DesktopBuses buses, QObject *parent)
         } else if (const QString id = qEnvironmentVariable("XDG_SESSION_ID"); !id.isEmpty()) {
             listenToSession(sessionPathOf(id));
         } else {
-            const QDBusMessage ask = QDBusMessage::createMethodCall(
-                m_buses.logindService, LogindManagerPath, LogindManager,
-                QStringLiteral("GetSessionByPID"));
+            const QDBusMessage ask =
+                QDBusMessage::createMethodCall(m_buses.logindService, LogindManagerPath,
+                                               LogindManager, QStringLiteral("GetSessionByPID"));
             auto *watcher = new QDBusPendingCallWatcher(
                 system.asyncCall(QDBusMessage(ask) << quint32(getpid())), this);
             connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -103,8 +104,8 @@ DesktopSignals::DesktopSignals(DesktopBuses buses, QObject *parent)
 
 void DesktopSignals::listenToSession(const QString &path)
 {
-    m_buses.system.connect(m_buses.logindService, path, LogindSession, QStringLiteral("Lock"),
-                           this, SLOT(sessionLocked()));
+    m_buses.system.connect(m_buses.logindService, path, LogindSession, QStringLiteral("Lock"), this,
+                           SLOT(sessionLocked()));
 }
 
 void DesktopSignals::sessionLocked()

@@ -6,12 +6,12 @@ OpenKeeper::~OpenKeeper()
 {
     for (TDetail &item : tables.Items) {
         for (QByteArray *field : {&item.Title, &item.Login, &item.Password, &item.URL, &item.Group})
-            wipeShared(*field);
+            wipeHeld(*field);
         for (QByteArray &line : item.Dscp)
-            wipeShared(line);
+            wipeHeld(line);
     }
     for (QByteArray &group : tables.Groups)
-        wipeShared(group);
-    wipeShared(tables.HeldNodeText);
+        wipeHeld(group);
+    wipeHeld(tables.HeldNodeText);
     recordFile.wipeHeldBytes();
 }

@@ -5,11 +5,15 @@
 
 void RecordFile::wipeHeldBytes()
 {
-    // The outside-change state shares the buffer of the version last seen: wiping a copy that
-    // shares it reaches that one too.
-    if (std::optional<QByteArray> seen = m_outside.seen())
-        wipeShared(*seen);
+    m_outside.wipeSeen();
     if (m_notLoaded)
-        wipeShared(*m_notLoaded);
+        wipeHeld(*m_notLoaded);
     m_notLoaded.reset();
+}
+
+void OutsideChanges::wipeSeen()
+{
+    if (m_seen)
+        wipeHeld(*m_seen);
+    m_seen.reset();
 }

@@ -8,7 +8,7 @@ template <typename Array> void wipeAllocation(Array &array)
 {
     auto &d = array.data_ptr();
     // No header: the array shows data it does not own (a literal, raw data).
-    if (d.d_ptr() && d.constAllocatedCapacity() > 0) {
+    if (d.d_ptr() && !d.isShared() && d.constAllocatedCapacity() > 0) {
         auto *begin = d.data() - d.freeSpaceAtBegin();
         sodium_memzero(begin, size_t(d.constAllocatedCapacity()) * sizeof(*begin));
     }
@@ -16,12 +16,12 @@ template <typename Array> void wipeAllocation(Array &array)
 }
 } // namespace
 
-void wipeShared(QByteArray &bytes)
+void wipeHeld(QByteArray &bytes)
 {
     wipeAllocation(bytes);
 }
 
-void wipeShared(QString &text)
+void wipeHeld(QString &text)
 {
     wipeAllocation(text);
 }
