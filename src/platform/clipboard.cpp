@@ -44,6 +44,8 @@ ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
     : QObject(parent), m_clipboard(clipboard), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
+    // A coarse timer may fire a little early: never before the time the user set.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::forget);
 }
 
