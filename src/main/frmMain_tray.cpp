@@ -61,8 +61,9 @@ void TfrmMain::AppMinimize()
 {
     if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
         m_platform.taskbar.setEntryVisible(this, false);
+        // After the state change has ended, as the hiding itself is.
         if (m_platform.settings.security().LockOnHide)
-            lockWhenFree();
+            QTimer::singleShot(0, this, &TfrmMain::lockWhenFree);
     }
     ui->mnuShowApp->setEnabled(!m_locked);
 }

@@ -101,8 +101,11 @@ private slots:
             QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
         QVERIFY(m.ui().memoDscp->toPlainText().isEmpty());
         QCOMPARE(m.window->hitCount(), 0);
-        // No tray here: the window waits minimised on the taskbar.
-        QVERIFY(m.window->isMinimized());
+        // Hidden to the tray, or minimised to the taskbar where there is no tray.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QVERIFY(!m.window->isVisible());
+        else
+            QVERIFY(m.window->isMinimized());
     }
 
     void whileLockedOnlyUnlockAndExitAreOffered()
