@@ -25,3 +25,11 @@ void wipeHeld(QString &text)
 {
     wipeAllocation(text);
 }
+
+// Not inlined, so that its frame lies where the finished call's frames lay.
+__attribute__((noinline)) void wipeStackBelow()
+{
+    // Argon2 and BLAKE2b use a few kilobytes of stack; this reaches well past them.
+    unsigned char scratch[256 * 1024];
+    sodium_memzero(scratch, sizeof scratch);
+}

@@ -8,3 +8,7 @@
 // holder wipes it. Read-only data (literals) is never written.
 void wipeHeld(QByteArray &bytes);
 void wipeHeld(QString &text);
+
+// Overwrites the stack below the caller, where a finished call (a key derivation) left its
+// working bytes: call it at the same depth as that call, right after it.
+void wipeStackBelow();
