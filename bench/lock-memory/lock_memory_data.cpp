@@ -39,7 +39,8 @@ int protect(const char *path, const char *password)
     if (!key)
         return 1;
     const QByteArray sealed = sealProtectedFile(plain, *key);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(sealed) != sealed.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(sealed) != sealed.size())
         return 1;
     file.close();
     // The same derivation again, in the open, for the scan to look for.

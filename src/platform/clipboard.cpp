@@ -14,6 +14,37 @@ namespace
 constexpr char PasswordHintFormat[] = "x-kde-passwordManagerHint";
 constexpr char PasswordHintSecret[] = "secret";
 
+// A password on the clipboard, held in a buffer of its own that is overwritten when the clipboard
+// lets it go, and handed out only as copies.
+class SecretMimeData : public QMimeData
+{
+public:
+    explicit SecretMimeData(const QString &text) : m_text(text.constData(), text.size())
+    {
+        setData(QString::fromLatin1(PasswordHintFormat), QByteArray(PasswordHintSecret));
+    }
+    ~SecretMimeData() override { wipeHeld(m_text); }
+
+    QStringList formats() const override
+    {
+        return {QStringLiteral("text/plain"), QString::fromLatin1(PasswordHintFormat)};
+    }
+    bool hasFormat(const QString &mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType == u"text/plain") {
+            // A copy, so that the buffer wiped at the end is ours alone.
+            return QString(m_text.constData(), m_text.size());
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    QString m_text;
+};
+
 } // namespace
 
 void SystemClipboard::copyText(const QString &text)
@@ -24,10 +55,7 @@ void SystemClipboard::copyText(const QString &text)
 
 void SystemClipboard::copySecret(const QString &text)
 {
-    auto *data = new QMimeData;
-    data->setText(text);
-    data->setData(QString::fromLatin1(PasswordHintFormat), QByteArray(PasswordHintSecret));
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(new SecretMimeData(text), QClipboard::Clipboard);
 }
 
 QString SystemClipboard::text() const
