@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(firstLoginOnDisk(m), "<Login=me@back>");
     }
 
+    // Each automatic lock saves an edit in progress that can be stored before it locks.
+    void pendingEditAtEachAutomaticLock_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("idle time") << "idle";
+        QTest::newRow("hiding to the tray") << "hide";
+        QTest::newRow("going to sleep") << "sleep";
+        QTest::newRow("session locked") << "session";
+    }
+
+    void pendingEditAtEachAutomaticLock()
+    {
+        QFETCH(QString, trigger);
+        if (trigger == u"hide" && !QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("no system tray on this desktop");
+        PrivateBus bus;
+        MainWindow m;
+        if (trigger == u"idle")
+            writeSettings(m, "LockAfterIdleSeconds=2\n");
+        if (trigger == u"hide")
+            writeSettings(m, "LockOnHide=true\n");
+        start(m, bus);
+        m.select(m.item(0, 0));
+        QTest::mouseClick(m.ui().cbModify, Qt::LeftButton);
+        m.ui().edtLogin->setText(QStringLiteral("me@") + trigger);
+        if (trigger == u"hide")
+            m.window->showMinimized();
+        if (trigger == u"sleep")
+            send(bus, {Logind, LogindPath, LogindManager, "PrepareForSleep", {true}});
+        if (trigger == u"session")
+            send(bus, {Logind, SessionPath, LogindSession, "Lock", {}});
+        QTRY_VERIFY_WITH_TIMEOUT(m.window->locked(), 6000);
+        QCOMPARE(firstLoginOnDisk(m), "<Login=me@" + trigger.toUtf8() + '>');
+    }
+
     void idleTimeFromTheOptionsFile()
     {
         PrivateBus bus;
