@@ -55,6 +55,15 @@ bench-startup: deps
 		bench_handlers
 	bench/startup/run.sh $(STARTUP_BUILD)
 
+# After a lock: how many of the capacity file's passwords, and whether a protected file's key, the
+# running program still holds in its memory (read through /proc/PID/mem, so as root).
+bench-lock-memory: deps
+	cmake -S . -B $(STARTUP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
+		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target tresmora lock_memory_data \
+		make_entry_file make_capacity_file
+	bench/lock-memory/run.sh $(STARTUP_BUILD)
+
 # Two data folders kept alike by a copy loop standing in for a sync tool, each changed by a driver
 # through the record-file code, for SECONDS_TO_RUN (180 by default); then no change may be lost.
 sync-soak: deps

@@ -1,5 +1,7 @@
 #include "entry/keyderivation.h"
 
+#include "store/wipe.h"
+
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@ std::shared_ptr<const ProtectionKey> deriveKeyWhileBusy(const QByteArray &passwo
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     std::thread worker([&] {
         key = ProtectionKey::derive(password, parameters);
+        // The thread's stack outlives it in the C library's cache, with the key's last copy.
+        wipeStackBelow();
         // Queued: the loop may not be running yet, and it belongs to this thread.
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });

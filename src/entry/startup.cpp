@@ -235,3 +235,82 @@ EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files,
         return UnlockProtected(dialogs, files, key);
     return QFile::exists(files.entryFile) ? Unlock(dialogs, files) : FirstRunSetup(dialogs, files);
 }
+
+namespace
+{
+// Whether entry opens the protected record file data; *key receives the key that did.
+bool EntryOpens(Dialogs &dialogs, QByteArray &entry, const QByteArray &data,
+                const KeyParameters &parameters, std::shared_ptr<const ProtectionKey> *key,
+                bool *outOfMemory)
+{
+    std::shared_ptr<const ProtectionKey> derived = deriveKeyWhileBusy(entry, parameters);
+    wipe(entry);
+    if (!derived) {
+        *outOfMemory = true;
+        dialogs.showMessage(KeyText::NoMemory);
+        return false;
+    }
+    std::optional<QByteArray> plain = openProtectedFile(data, *derived);
+    if (!plain)
+        return false;
+    wipe(*plain);
+    if (key)
+        *key = derived;
+    return true;
+}
+} // namespace
+
+EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
+                       std::shared_ptr<const ProtectionKey> *key)
+{
+    const bool isProtected = RecordFileProtected(files);
+    std::optional<QByteArray> data;
+    HeaderCheck header;
+    if (isProtected) {
+        QString error;
+        data = readRegularFile(files.recordFile, &error);
+        if (!data) {
+            dialogs.showMessage(
+                QStringLiteral("Cannot read \"%1\": %2.").arg(files.recordFile, error));
+            return EntryCheck::Refused;
+        }
+        header = checkProtectedHeader(*data);
+        if (header.status != HeaderCheck::Sound) {
+            dialogs.showMessage(
+                QStringLiteral("Cannot open \"%1\": %2.").arg(files.recordFile, header.problem()));
+            return EntryCheck::Refused;
+        }
+    }
+
+    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = toBytes(typed);
+    wipe(typed);
+    // No stored password is empty: an empty entry is the box cancelled, and the lock stays.
+    if (entry.isEmpty())
+        return EntryCheck::Refused;
+
+    bool passed = false;
+    if (isProtected) {
+        bool outOfMemory = false;
+        passed = EntryOpens(dialogs, entry, *data, header.parameters, key, &outOfMemory);
+        if (outOfMemory)
+            return EntryCheck::Refused;
+    } else {
+        QString error;
+        std::optional<QByteArray> stored = ReadEntryPassword(files.entryFile, &error);
+        if (!stored) {
+            wipe(entry);
+            dialogs.showMessage(
+                QStringLiteral("Cannot read \"%1\": %2.").arg(files.entryFile, error));
+            return EntryCheck::Refused;
+        }
+        passed = !stored->isEmpty() && constantTimeEquals(entry, *stored);
+        wipe(entry);
+        wipe(*stored);
+    }
+    if (passed)
+        return EntryCheck::Unlocked;
+    dialogs.beep();
+    dialogs.showMessage(StartupText::Incorrect);
+    return EntryCheck::Refused;
+}

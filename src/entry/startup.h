@@ -41,6 +41,13 @@ enum class EntryCheck {
 EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {},
                       std::shared_ptr<const ProtectionKey> *key = nullptr);
 
+// The entry check of an unlock after a lock: the start's box and texts, but nothing in it ends
+// the program. Unlocked, or Refused after saying why (a wrong password, a file that cannot be
+// read) or quietly on Cancel. A protected record file is checked by the key its header makes,
+// and *key receives it.
+EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files = {},
+                       std::shared_ptr<const ProtectionKey> *key = nullptr);
+
 // Whether a set-up entry is refused, and with which message (empty when accepted).
 QString SetupRefusal(const QByteArray &first, const QByteArray &second);
 

@@ -158,7 +158,7 @@ void TfrmMain::buildMenus()
     pmnuIcon->addSeparator()->setObjectName("N2");
     pmnuIcon->addActions({ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL});
     pmnuIcon->addSeparator()->setObjectName("N3");
-    pmnuIcon->addAction(ui->mnuExitApp);
+    pmnuIcon->addActions({ui->mnuLock, ui->mnuExitApp});
 
     const auto popUpOn = [this](QWidget *widget, QMenu *menu) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -224,6 +224,9 @@ void TfrmMain::connectHandlers()
     onTrigger(ui->mnuCopyPw, &TfrmMain::mnuCopyPwClick);
     onTrigger(ui->mnuGoURL, &TfrmMain::mnuGoURLClick);
     onTrigger(ui->mnuExitApp, &TfrmMain::mnuExitAppClick);
+    onTrigger(ui->mnuOptions, &TfrmMain::mnuOptionsClick);
+    onTrigger(ui->mnuLock, &TfrmMain::mnuLockClick);
+    onTrigger(ui->mnuUnlock, &TfrmMain::mnuUnlockClick);
 }
 
 // The start-up after the entry check: the records, then the tray.
@@ -236,6 +239,8 @@ void TfrmMain::FormCreate()
     updatePictures();
     setUpSync();
     AddTrayIcon();
+    // The idle count and the desktop's signals start once the window stands.
+    QMetaObject::invokeMethod(this, &TfrmMain::setUpLock, Qt::QueuedConnection);
 }
 
 bool TfrmMain::SaveRecordFile()
@@ -405,7 +410,7 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    if (!Closing)
+    if (!Closing && m_keeper)
         m_keeper->recordFile.keepUnsaved(m_keeper->tables);
     FormClose();
     event->accept();

@@ -24,6 +24,11 @@ class QTreeWidgetItem;
 class MinimiseWatcher;
 class TfrmAddItem;
 class TfrmAbout;
+class TfrmOptions;
+class ClipboardForgetter;
+class IdleWatcher;
+class DesktopSignals;
+struct DesktopBuses;
 
 namespace Ui
 {
@@ -81,12 +86,26 @@ public:
     // Whether a change of the record file on disk waits for the pending edit to end.
     bool reloadWaiting() const { return m_syncWanted; }
 
+    // The lock (frmMain_lock.cpp). Locked: the records are closed until the entry password is
+    // given again.
+    bool locked() const { return m_locked; }
+    // An automatic lock waits for what holds it back to end.
+    bool lockWaiting() const { return m_lockWanted; }
+    // Where the desktop's lock and sleep signals are heard; tests give a private bus. Takes
+    // effect when the window first listens, after its first turn of the event loop.
+    void setDesktopBuses(const DesktopBuses &buses);
+    // Whether the desktop's lock and sleep signals can be heard; false until then.
+    bool hearsDesktop() const;
+    TfrmOptions *optionsForm();
+
 signals:
     // The main window has closed: the program ends.
     void closed();
     // The record file on disk was looked at after a report that it may have changed, and was
     // not the version shown: state says what it was.
     void recordFileChecked(OutsideChanges::State state);
+    // The records were closed or opened again.
+    void lockChanged(bool locked);
 
 public slots:
     // Start-up and tray.
@@ -162,6 +181,13 @@ public slots:
     void mnuFAQClick();
     void mnuAboutClick();
 
+    // Locking and the options.
+    void mnuLockClick();
+    void mnuUnlockClick();
+    void mnuOptionsClick();
+    // An automatic lock: now, or as soon as nothing the user typed would be lost by it.
+    void lockWhenFree();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -214,6 +240,17 @@ private:
     void rememberProtection();
     void askAboutUnsealedFile();
     void showProtection();
+    // The lock (frmMain_lock.cpp).
+    void setUpLock();
+    void applySecuritySettings();
+    ClipboardForgetter &clipboardForgetter();
+    bool mayLockNow();
+    bool pendingEditRefused() const;
+    void lockNow();
+    void dropShownRecords();
+    void showLocked(bool locked);
+    void fillTrayMenu(bool locked);
+    void restorePlace();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;
@@ -247,4 +284,30 @@ private:
     bool m_syncWanted = false;
     bool m_askedForPasswordChangedElsewhere = false;
     bool m_askingAboutUnsealedFile = false;
+
+    // The lock.
+    TfrmOptions *frmOptions = nullptr;
+    ClipboardForgetter *m_clipboardForgetter = nullptr;
+    IdleWatcher *m_idleWatcher = nullptr;
+    DesktopSignals *m_desktopSignals = nullptr;
+    std::shared_ptr<DesktopBuses> m_buses;
+    // Tries an automatic lock again while something holds it back.
+    QTimer *m_lockRetry = nullptr;
+    bool m_locked = false;
+    bool m_lockWanted = false;
+    bool m_unlocking = false;
+    // The event loop's depth where no handler of ours is under way; deeper, a box or a key
+    // derivation is running inside one.
+    int m_topLoopLevel = -1;
+    // Where the user was at the lock: the selected node by group name, title and occurrence among
+    // equal titles (-1: a group), and the open groups.
+    struct Place {
+        QByteArray group;
+        QByteArray title;
+        int occurrence = -1;
+        QList<QByteArray> expanded;
+    };
+    Place m_place;
+    // The commands switched off while locked, to be switched on again.
+    QList<QAction *> m_lockedOff;
 };

@@ -1,4 +1,5 @@
-// Copying the login name, the password and the URL, and opening the URL.
+// Copying the login name, the password and the URL, and opening the URL. Every copy is cleared
+// from the clipboard after the set time, at a lock and at exit.
 #include "main/frmMain.h"
 
 #include "platform/clipboard.h"
@@ -23,20 +24,20 @@ constexpr int TextShownLength = 80;
 void TfrmMain::btnLgnCpyClick()
 {
     ui->edtLogin->selectAll();
-    m_platform.clipboard.copyText(ui->edtLogin->selectedText());
+    clipboardForgetter().copyText(ui->edtLogin->selectedText());
 }
 
 // Always the stored password, never the mask or an uncommitted one.
 void TfrmMain::btnPwCpyClick()
 {
     ui->edtHide->selectAll();
-    m_platform.clipboard.copySecret(ui->edtHide->selectedText());
+    clipboardForgetter().copySecret(ui->edtHide->selectedText());
 }
 
 void TfrmMain::mnuURLCopyClick()
 {
     ui->edtURL->selectAll();
-    m_platform.clipboard.copyText(ui->edtURL->selectedText());
+    clipboardForgetter().copyText(ui->edtURL->selectedText());
 }
 
 // The text goes to the desktop's opener as it stands; no shell or command line sees it.

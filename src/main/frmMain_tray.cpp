@@ -1,13 +1,16 @@
 // The tray icon, hiding on minimise, showing again and closing.
 #include "main/frmMain.h"
 
+#include "platform/clipboard.h"
 #include "platform/taskbar.h"
 #include "platform/traywindow.h"
+#include "platform/usersettings.h"
 #include "ui_frmMain.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace
 {
@@ -56,13 +59,22 @@ void TfrmMain::RemoveTrayIcon()
 
 void TfrmMain::AppMinimize()
 {
-    if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow())
+    if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
         m_platform.taskbar.setEntryVisible(this, false);
-    ui->mnuShowApp->setEnabled(true);
+        // After the state change has ended, as the hiding itself is.
+        if (m_platform.settings.security().LockOnHide)
+            QTimer::singleShot(0, this, &TfrmMain::lockWhenFree);
+    }
+    ui->mnuShowApp->setEnabled(!m_locked);
 }
 
 void TfrmMain::mnuShowAppClick()
 {
+    // Showing the closed records means opening them: a left press on the icon, a second start.
+    if (m_locked) {
+        QTimer::singleShot(0, this, &TfrmMain::mnuUnlockClick);
+        return;
+    }
     m_platform.taskbar.setEntryVisible(this, true);
     ui->mnuShowApp->setEnabled(false);
     restoreWindow(this);
@@ -80,6 +92,8 @@ void TfrmMain::mnuExitClick()
 
 void TfrmMain::FormClose()
 {
+    if (m_clipboardForgetter)
+        m_clipboardForgetter->forget();
     RemoveTrayIcon();
     emit closed();
 }

@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
+
+#include "store/wipe.h"
 
 namespace
 {
@@ -10,6 +13,37 @@ namespace
 // The hint clipboard-history managers look for before they record an entry.
 constexpr char PasswordHintFormat[] = "x-kde-passwordManagerHint";
 constexpr char PasswordHintSecret[] = "secret";
+
+// A password on the clipboard, held in a buffer of its own that is overwritten when the clipboard
+// lets it go, and handed out only as copies.
+class SecretMimeData : public QMimeData
+{
+public:
+    explicit SecretMimeData(const QString &text) : m_text(text.constData(), text.size())
+    {
+        setData(QString::fromLatin1(PasswordHintFormat), QByteArray(PasswordHintSecret));
+    }
+    ~SecretMimeData() override { wipeHeld(m_text); }
+
+    QStringList formats() const override
+    {
+        return {QStringLiteral("text/plain"), QString::fromLatin1(PasswordHintFormat)};
+    }
+    bool hasFormat(const QString &mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType == u"text/plain") {
+            // A copy, so that the buffer wiped at the end is ours alone.
+            return QString(m_text.constData(), m_text.size());
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    QString m_text;
+};
 
 } // namespace
 
@@ -21,13 +55,65 @@ void SystemClipboard::copyText(const QString &text)
 
 void SystemClipboard::copySecret(const QString &text)
 {
-    auto *data = new QMimeData;
-    data->setText(text);
-    data->setData(QString::fromLatin1(PasswordHintFormat), QByteArray(PasswordHintSecret));
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(new SecretMimeData(text), QClipboard::Clipboard);
 }
 
 QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void SystemClipboard::clear()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
+    : QObject(parent), m_clipboard(clipboard), m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    // A coarse timer may fire a little early: never before the time the user set.
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::forget);
+}
+
+ClipboardForgetter::~ClipboardForgetter()
+{
+    wipeHeld(m_copy);
+}
+
+void ClipboardForgetter::copyText(const QString &text)
+{
+    m_clipboard.copyText(text);
+    copied(text);
+}
+
+void ClipboardForgetter::copySecret(const QString &text)
+{
+    m_clipboard.copySecret(text);
+    copied(text);
+}
+
+void ClipboardForgetter::copied(const QString &text)
+{
+    // Detached, so that wiping it later touches no buffer the caller still uses.
+    QString copy(text.constData(), text.size());
+    wipeHeld(m_copy);
+    m_copy = std::move(copy);
+    m_holding = true;
+    if (m_seconds > 0)
+        m_timer->start(m_seconds * 1000);
+    else
+        m_timer->stop();
+}
+
+void ClipboardForgetter::forget()
+{
+    m_timer->stop();
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (m_clipboard.text() == m_copy)
+        m_clipboard.clear();
+    wipeHeld(m_copy);
 }

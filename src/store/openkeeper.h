@@ -8,6 +8,11 @@
 // keeper drops all of it at once and opening it again starts from the file on disk.
 struct OpenKeeper {
     explicit OpenKeeper(Report report) : recordFile(std::move(report)) {}
+    // Wipes every record byte it holds before the memory goes back to the heap; the protection
+    // key wipes itself when its last holder drops it.
+    ~OpenKeeper();
+    OpenKeeper(const OpenKeeper &) = delete;
+    OpenKeeper &operator=(const OpenKeeper &) = delete;
 
     RecordTables tables;
     RecordFile recordFile;

@@ -51,6 +51,8 @@ public:
     // keep the same version twice; empty when it was not kept.
     QString keptAs(const QByteArray &bytes) const;
     void kept(const QByteArray &bytes, const QString &backupName);
+    // Wipes the bytes of the version last seen (the records are closing).
+    void wipeSeen();
 
 private:
     enum class Known { Nothing, NoFile, Version };

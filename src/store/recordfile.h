@@ -83,6 +83,9 @@ public:
     // The tables as the file would store them (sealed while a key is held), kept as a numbered
     // backup beside it, after which they count as saved. Empty when that failed.
     QString keepTablesAside(const RecordTables &tables);
+    // Wipes the file's bytes it holds (the version last seen, what a load left out), for
+    // closing the records; the object is not used afterwards.
+    void wipeHeldBytes();
 
 private:
     // The record file's bytes as they go to disk, and back; none when a protected file does not

@@ -142,8 +142,10 @@ private slots:
         const qsizetype import = actions.indexOf(m.ui().mnuImport);
         QVERIFY(actions.indexOf(m.ui().mnuChgPw) < import);
         QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 1);
-        QVERIFY(actions.at(import + 2)->isSeparator());
-        QCOMPARE(actions.at(import + 3), m.ui().mnuExit);
+        QCOMPARE(actions.at(import + 2), m.ui().mnuOptions);
+        QVERIFY(actions.at(import + 3)->isSeparator());
+        QCOMPARE(actions.at(import + 4), m.ui().mnuLock);
+        QCOMPARE(actions.at(import + 5), m.ui().mnuExit);
         QCOMPARE(m.ui().mnuImport->text(), "Import...");
         QCOMPARE(m.ui().mnuExport->text(), "Export...");
     }

@@ -59,11 +59,11 @@ private slots:
             QVERIFY(action->isEnabled());
         }
         QCOMPARE(names, (QStringList{"mnuShowApp", "N2", "mnuCopyLogin", "mnuCopyPw", "mnuGoURL",
-                                     "N3", "mnuExitApp"}));
+                                     "N3", "mnuLock", "mnuExitApp"}));
         QCOMPARE(captions,
                  (QStringList{"Show Application", "", "Copy Current Login", "Copy Current Password",
-                              "Go to Current URL", "", "Exit Application"}));
-        QCOMPARE(separators, (QList<bool>{false, true, false, false, false, true, false}));
+                              "Go to Current URL", "", "Lock", "Exit Application"}));
+        QCOMPARE(separators, (QList<bool>{false, true, false, false, false, true, false, false}));
     }
 
     void copyEntriesFollowTheSelection()

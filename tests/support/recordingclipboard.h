@@ -11,6 +11,20 @@ public:
     void copyText(const QString &text) override { copy(text, false); }
     void copySecret(const QString &text) override { copy(text, true); }
     QString text() const override { return m_text; }
+    void clear() override
+    {
+        m_text.clear();
+        m_secret = false;
+        ++m_clears;
+    }
+    // How often the program emptied it.
+    int clears() const { return m_clears; }
+    // What another program copies, which the program must never clear.
+    void copyFromElsewhere(const QString &text)
+    {
+        m_text = text;
+        m_secret = false;
+    }
 
     bool holdsSecret() const { return m_secret; }
     // Every text copied, in order.
@@ -27,4 +41,5 @@ private:
     QString m_text;
     bool m_secret = false;
     QStringList m_copies;
+    int m_clears = 0;
 };

@@ -1,0 +1,424 @@
+// The lock: the records close when the user walks away and open again with the entry password;
+// the clipboard forgets what the program put there; the Options dialog.
+#include "main/frmMain.h"
+
+#include "AddItem/frmAddItem.h"
+#include "about/frmAbout.h"
+#include "entry/startup.h"
+#include "main/nodeeditdelegate.h"
+#include "options/frmOptions.h"
+#include "platform/clipboard.h"
+#include "platform/desktopsignals.h"
+#include "platform/dialogs.h"
+#include "platform/filechangewatcher.h"
+#include "platform/idlewatcher.h"
+#include "platform/memolines.h"
+#include "platform/taskbar.h"
+#include "platform/text.h"
+#include "platform/traywindow.h"
+#include "platform/usersettings.h"
+#include "store/recordformat.h"
+#include "store/wipe.h"
+#include "ui_frmMain.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+
+#include <malloc.h>
+
+namespace MainText
+{
+const QString Tip = QStringLiteral("Tresmora");
+const QString LockedTip = QStringLiteral("Tresmora (locked)");
+} // namespace MainText
+
+namespace
+{
+// Restoring a minimised window is the user showing it: while locked, that asks to unlock.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(QWidget *window, std::function<void()> onShown)
+        : QObject(window), m_onShown(std::move(onShown))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange &&
+            !static_cast<QWidget *>(watched)->isMinimized())
+            m_onShown();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onShown;
+};
+
+// Overwrites what a line edit or label shows before it is emptied.
+template <typename Widget> void wipeText(Widget *widget)
+{
+    QString text = widget->text();
+    widget->clear();
+    wipeHeld(text);
+}
+} // namespace
+
+void TfrmMain::setDesktopBuses(const DesktopBuses &buses)
+{
+    m_buses = std::make_shared<DesktopBuses>(buses);
+}
+
+bool TfrmMain::hearsDesktop() const
+{
+    return m_desktopSignals && m_desktopSignals->listening();
+}
+
+TfrmOptions *TfrmMain::optionsForm()
+{
+    if (!frmOptions)
+        frmOptions = new TfrmOptions(this);
+    return frmOptions;
+}
+
+ClipboardForgetter &TfrmMain::clipboardForgetter()
+{
+    if (!m_clipboardForgetter) {
+        m_clipboardForgetter = new ClipboardForgetter(m_platform.clipboard, this);
+        m_clipboardForgetter->setClearAfterSeconds(
+            m_platform.settings.security().ClearClipboardSeconds);
+    }
+    return *m_clipboardForgetter;
+}
+
+// Queued from the start-up: the window stands and its first box has been answered before any
+// bus is looked for.
+void TfrmMain::setUpLock()
+{
+    if (Closing || m_idleWatcher)
+        return;
+    m_topLoopLevel = QThread::currentThread()->loopLevel();
+    m_lockRetry = new QTimer(this);
+    m_lockRetry->setSingleShot(true);
+    m_lockRetry->setInterval(250);
+    connect(m_lockRetry, &QTimer::timeout, this, &TfrmMain::lockWhenFree);
+    m_idleWatcher = new IdleWatcher(this);
+    connect(m_idleWatcher, &IdleWatcher::idle, this, &TfrmMain::lockWhenFree);
+    m_desktopSignals = new DesktopSignals(m_buses ? *m_buses : DesktopBuses::standard(), this);
+    connect(m_desktopSignals, &DesktopSignals::screenLocked, this, [this] {
+        if (m_platform.settings.security().LockOnScreenLock)
+            lockWhenFree();
+    });
+    new ShowWatcher(this, [this] {
+        if (m_locked && !m_unlocking)
+            QTimer::singleShot(0, this, &TfrmMain::mnuUnlockClick);
+    });
+    applySecuritySettings();
+}
+
+void TfrmMain::applySecuritySettings()
+{
+    const SecuritySettings &security = m_platform.settings.security();
+    clipboardForgetter().setClearAfterSeconds(security.ClearClipboardSeconds);
+    if (m_idleWatcher) {
+        m_idleWatcher->setLimitSeconds(security.LockAfterIdleSeconds);
+        if (m_locked)
+            m_idleWatcher->pause();
+    }
+}
+
+void TfrmMain::mnuOptionsClick()
+{
+    TfrmOptions *form = optionsForm();
+    form->setValues(m_platform.settings.security(), hearsDesktop());
+    if (form->exec() != QDialog::Accepted)
+        return;
+    if (!m_platform.settings.setSecurity(form->values()))
+        m_platform.dialogs.showMessage(OptionsText::NotSaved.arg(m_platform.settings.path()));
+    applySecuritySettings();
+}
+
+// --- locking ---
+
+void TfrmMain::mnuLockClick()
+{
+    if (m_locked || Closing || !m_keeper)
+        return;
+    // From inside a box or a renaming, the lock waits for them as an automatic one does.
+    if (!mayLockNow() || m_pendingNewGroup ||
+        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing()) {
+        lockWhenFree();
+        return;
+    }
+    // As a selection change would: a refused commit refuses the lock, with its message.
+    if (!commitPendingEdit())
+        return;
+    lockNow();
+}
+
+// Whether no handler of ours is under way below this one, so the records can go: a box or a
+// dialog open, or a key derivation waiting, all run inside a handler that still uses them.
+bool TfrmMain::mayLockNow()
+{
+    if (QApplication::activeModalWidget() || (frmAddItem && frmAddItem->isVisible()))
+        return false;
+    return m_topLoopLevel < 0 || QThread::currentThread()->loopLevel() <= m_topLoopLevel;
+}
+
+// The checks of commit(), without its messages: whether committing the panel now would be
+// refused.
+bool TfrmMain::pendingEditRefused() const
+{
+    if (!ui->cbModify->isChecked())
+        return false;
+    const auto k = selectedItem();
+    if (!k)
+        return false;
+    const TDetail &item = m_keeper->tables.Items[*k];
+    const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
+    if (ui->edtLogin->text().isEmpty() || (!maskUntouched && ui->edtPw->text().isEmpty()))
+        return true;
+    if (ui->memoDscp->document()->isModified()) {
+        for (const QByteArray &line : memoLines(*ui->memoDscp, item.Dscp)) {
+            if (!isStorableDscpLine(line))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TfrmMain::lockWhenFree()
+{
+    if (m_locked || Closing || !m_keeper)
+        return;
+    m_lockWanted = true;
+    bool heldBack =
+        m_pendingNewGroup ||
+        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing() ||
+        pendingEditRefused();
+    // Boxes that only inform, and dialogs holding nothing typed, are closed; questions, file
+    // choosers, password boxes and an Add Item dialog with typed values are left to the user.
+    if (frmAddItem && frmAddItem->isVisible()) {
+        const auto *f = frmAddItem;
+        if (f->title().isEmpty() && f->login().isEmpty() && f->password().isEmpty() &&
+            f->url().isEmpty() && f->dscp().join().isEmpty())
+            frmAddItem->reject();
+        heldBack = true;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto *box = qobject_cast<QMessageBox *>(window)) {
+            if (box->buttons().size() == 1)
+                box->done(0);
+        } else if (window == frmAbout || window == frmOptions) {
+            static_cast<QDialog *>(window)->reject();
+        }
+    }
+    if (heldBack || !mayLockNow()) {
+        if (m_lockRetry)
+            m_lockRetry->start();
+        return;
+    }
+    // A pending edit that commits cleanly is kept, and saved, before the records close.
+    if (!commitPendingEdit())
+        return;
+    lockNow();
+}
+
+void TfrmMain::lockNow()
+{
+    m_lockWanted = false;
+    if (m_lockRetry)
+        m_lockRetry->stop();
+    for (QWidget *popup = QApplication::activePopupWidget(); popup;
+         popup = QApplication::activePopupWidget())
+        popup->close();
+
+    m_place = Place();
+    if (QTreeWidgetItem *selected = selectedNode()) {
+        QTreeWidgetItem *group = selected->parent() ? selected->parent() : selected;
+        m_place.group = toBytes(group->text(0));
+        if (selected->parent()) {
+            m_place.title = toBytes(selected->text(0));
+            m_place.occurrence = 0;
+            for (int i = 0; i < group->indexOfChild(selected); ++i)
+                m_place.occurrence += group->child(i)->text(0) == selected->text(0) ? 1 : 0;
+        }
+    }
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        if (ui->treCntn->topLevelItem(g)->isExpanded())
+            m_place.expanded << toBytes(ui->treCntn->topLevelItem(g)->text(0));
+    }
+
+    clipboardForgetter().forget();
+    // No look at the disk while the records are closed; the unlock reads the file anew.
+    delete m_fileWatcher;
+    m_fileWatcher = nullptr;
+    m_syncWanted = false;
+    if (m_syncRetry)
+        m_syncRetry->stop();
+
+    dropShownRecords();
+    m_keeper.reset();
+    // The heap's free pages, which held records before they were wiped or that Qt freed
+    // unwiped, go back to the system, which hands them out again zeroed.
+    malloc_trim(0);
+
+    showLocked(true);
+    if (m_idleWatcher)
+        m_idleWatcher->pause();
+    if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
+        hide();
+        m_platform.taskbar.setEntryVisible(this, false);
+    } else {
+        // Without a tray a hidden window could not come back: it waits on the taskbar.
+        showMinimized();
+    }
+    emit lockChanged(true);
+}
+
+// Everything of the records the window shows: the panel, the hidden password, the search, the
+// tree and the Add Item dialog's fields.
+void TfrmMain::dropShownRecords()
+{
+    ui->cbModify->setChecked(false);
+    setEditMode(false);
+    m_dropPendingEdit = true;
+    ui->treCntn->setCurrentItem(nullptr);
+    m_dropPendingEdit = false;
+    for (QLineEdit *edit : {ui->edtLogin, ui->edtPw, ui->edtURL, ui->edtHide, ui->edtKeyword})
+        wipeText(edit);
+    for (QLabel *label : {ui->lblLogin, ui->lblPw, ui->lblURL})
+        wipeText(label);
+    ui->memoDscp->clear();
+    ui->memoDscp->document()->clearUndoRedoStacks();
+    clearSearch();
+    SearchHits.assign(SearchHits.size(), 0);
+    ui->treCntn->clear();
+    m_pendingNewGroup = nullptr;
+    if (frmAddItem) {
+        for (QLineEdit *edit : frmAddItem->findChildren<QLineEdit *>())
+            wipeText(edit);
+        frmAddItem->btnClearClick();
+    }
+    showNoNodeState();
+}
+
+// While locked only Unlock and Exit are offered; nothing else can reach the closed records.
+void TfrmMain::showLocked(bool locked)
+{
+    m_locked = locked;
+    if (locked) {
+        m_lockedOff.clear();
+        for (QAction *action : findChildren<QAction *>()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu() &&
+                action != ui->mnuUnlock && action != ui->mnuExitApp && action != ui->mnuExit) {
+                action->setEnabled(false);
+                m_lockedOff << action;
+            }
+        }
+    } else {
+        for (QAction *action : std::as_const(m_lockedOff))
+            action->setEnabled(true);
+        m_lockedOff.clear();
+    }
+    centralWidget()->setEnabled(!locked);
+    ui->mnuUnlock->setEnabled(locked);
+    fillTrayMenu(locked);
+    if (TrayIcon)
+        TrayIcon->setToolTip(locked ? MainText::LockedTip : MainText::Tip);
+}
+
+void TfrmMain::fillTrayMenu(bool locked)
+{
+    for (QAction *action : pmnuIcon->actions()) {
+        if (action->isSeparator())
+            delete action;
+        else
+            pmnuIcon->removeAction(action);
+    }
+    if (locked) {
+        pmnuIcon->addAction(ui->mnuUnlock);
+        pmnuIcon->addSeparator()->setObjectName("N4");
+        pmnuIcon->addAction(ui->mnuExitApp);
+        return;
+    }
+    pmnuIcon->addAction(ui->mnuShowApp);
+    pmnuIcon->addSeparator()->setObjectName("N2");
+    pmnuIcon->addActions({ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL});
+    pmnuIcon->addSeparator()->setObjectName("N3");
+    pmnuIcon->addActions({ui->mnuLock, ui->mnuExitApp});
+}
+
+// --- unlocking ---
+
+void TfrmMain::mnuUnlockClick()
+{
+    if (!m_locked || Closing)
+        return;
+    if (m_unlocking) {
+        // Asked again (a second start, the tray): the box that is open comes to the front.
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+        return;
+    }
+    m_unlocking = true;
+    std::shared_ptr<const ProtectionKey> key;
+    const EntryCheck check = CheckUnlock(m_platform.dialogs, {}, &key);
+    m_unlocking = false;
+    if (Closing || !m_locked)
+        return;
+    if (check != EntryCheck::Unlocked) {
+        if (!m_minimiseWatcher || !m_minimiseWatcher->hidesWindow())
+            showMinimized();
+        return;
+    }
+
+    m_keeper = std::make_unique<OpenKeeper>(
+        [this](const QString &text) { m_platform.dialogs.showMessage(text); });
+    m_keeper->recordFile.setProtection(std::move(key));
+    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
+    showLocked(false);
+    m_keeper->recordFile.LoadRecordFile(m_keeper->tables, m_tree);
+    updatePictures();
+    restorePlace();
+    m_fileWatcher = new FileChangeWatcher(m_keeper->recordFile.path(), this);
+    connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
+    if (m_idleWatcher)
+        m_idleWatcher->restart();
+    m_platform.taskbar.setEntryVisible(this, true);
+    ui->mnuShowApp->setEnabled(false);
+    restoreWindow(this);
+    emit lockChanged(false);
+}
+
+// The selected node and the open groups as they were at the lock, where they still exist.
+void TfrmMain::restorePlace()
+{
+    QTreeWidgetItem *target = nullptr;
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
+        const QByteArray name = toBytes(group->text(0));
+        group->setExpanded(m_place.expanded.contains(name));
+        if (target || name != m_place.group)
+            continue;
+        target = group;
+        int occurrence = m_place.occurrence;
+        for (int i = 0; occurrence >= 0 && i < group->childCount(); ++i) {
+            if (toBytes(group->child(i)->text(0)) == m_place.title && occurrence-- == 0)
+                target = group->child(i);
+        }
+    }
+    m_place = Place();
+    if (target)
+        revealAndSelect(target);
+}

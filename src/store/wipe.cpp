@@ -1,0 +1,35 @@
+#include "store/wipe.h"
+
+#include <sodium.h>
+
+namespace
+{
+template <typename Array> void wipeAllocation(Array &array)
+{
+    auto &d = array.data_ptr();
+    // No header: the array shows data it does not own (a literal, raw data).
+    if (d.d_ptr() && !d.isShared() && d.constAllocatedCapacity() > 0) {
+        auto *begin = d.data() - d.freeSpaceAtBegin();
+        sodium_memzero(begin, size_t(d.constAllocatedCapacity()) * sizeof(*begin));
+    }
+    array.clear();
+}
+} // namespace
+
+void wipeHeld(QByteArray &bytes)
+{
+    wipeAllocation(bytes);
+}
+
+void wipeHeld(QString &text)
+{
+    wipeAllocation(text);
+}
+
+// Not inlined, so that its frame lies where the finished call's frames lay.
+__attribute__((noinline)) void wipeStackBelow()
+{
+    // Argon2 and BLAKE2b use a few kilobytes of stack; this reaches well past them.
+    unsigned char scratch[256 * 1024];
+    sodium_memzero(scratch, sizeof scratch);
+}
