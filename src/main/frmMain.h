@@ -202,6 +202,7 @@ private:
     void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree);
     void askForPasswordChangedElsewhere();
     void saveEdit(int k, const TDetail &before);
+    void showMergedSoon();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;

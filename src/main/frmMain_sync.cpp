@@ -205,11 +205,15 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
 
 void TfrmMain::saveEdit(int k, const TDetail &before)
 {
-    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) !=
+    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) ==
         RecordFile::EditSaved::SavedOntoNewer)
-        return;
-    // The file holds another writer's version with this edit in it: it is shown once the
-    // selection change or the click that committed the edit is over.
+        showMergedSoon();
+}
+
+void TfrmMain::showMergedSoon()
+{
+    // The file holds another writer's version with this change in it: it is shown once the
+    // command, the selection change or the click that saved it is over.
     m_syncWanted = true;
     resumeSync();
 }
