@@ -1,0 +1,247 @@
+#include "mainwindow.h"
+#include "outsidewriter.h"
+#include "store/merge.h"
+#include "support/modalanswer.h"
+#include "support/userinput.h"
+#include "ui_frmAddItem.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+// The window's commands while another computer's version arrives: what this computer changed goes
+// into that version, the window shows the result, and nothing is kept aside unless the same item
+// or group was changed differently on both.
+
+namespace
+{
+const QString InfoFile = QStringLiteral("Info.trm");
+const QString DeleteItem = QStringLiteral("Delete this item?");
+
+// two-groups.txt as another computer changed it: "New mail" first in "Mail", the password of
+// "Books" changed, a group "Games" added.
+QByteArray elsewhere()
+{
+    return scrambledFixture("two-groups-elsewhere.txt");
+}
+
+QTreeWidgetItem *selected(const MainWindow &m)
+{
+    return m.tree().selectedItems().value(0);
+}
+
+// The tree's captions, a group's followed by its items' indented.
+QStringList shown(const MainWindow &m)
+{
+    QStringList captions;
+    for (int g = 0; g < m.tree().topLevelItemCount(); ++g) {
+        captions << m.group(g)->text(0);
+        for (int i = 0; i < m.group(g)->childCount(); ++i)
+            captions << QStringLiteral("  ") + m.item(g, i)->text(0);
+    }
+    return captions;
+}
+
+// The tree's captions as the file on disk would show them.
+QStringList onDisk()
+{
+    QStringList captions;
+    for (const QByteArray &line : unscrambledLines(readAllOf(InfoFile))) {
+        if (line.startsWith("<Group="))
+            captions << QString::fromUtf8(line.mid(7, line.size() - 8));
+        else if (line.startsWith("<Title="))
+            captions << QStringLiteral("  ") + QString::fromUtf8(line.mid(7, line.size() - 8));
+    }
+    return captions;
+}
+
+QStringList backups()
+{
+    return QDir().entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+// Renames a node in place as the user does: F2, the new name, Enter.
+void renameInPlace(MainWindow &m, QTreeWidgetItem *node, const QString &name)
+{
+    m.select(node);
+    QTest::keyClick(&m.tree(), Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(editor.isNull());
+}
+
+ModalAnswer::Action fillInAddItem(const QString &title)
+{
+    return [title](QWidget *dialog) {
+        Ui::TfrmAddItem *form = qobject_cast<TfrmAddItem *>(dialog)->form();
+        QTest::keyClicks(form->edtTitle, title);
+        QTest::keyClicks(form->edtLogin, QStringLiteral("me"));
+        QTest::keyClicks(form->edtPw, QStringLiteral("pw"));
+        QTest::mouseClick(form->btnOK, Qt::LeftButton);
+    };
+}
+
+using Action = std::function<void(MainWindow &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestSyncMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each command, with the other computer's version put in place just before it saves.
+    void commandMeetingANewerVersion_data()
+    {
+        QTest::addColumn<Action>("command");
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<QString>("selectedAfter");
+
+        QTest::newRow("Add Item") << Action([](MainWindow &m) {
+            m.select(m.group(1));
+            ModalAnswer answer(fillInAddItem(QStringLiteral("Pens")));
+            click(m.ui().btnAddItem);
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
+                          "  Pens", "Games"}
+                                  << "Pens";
+        QTest::newRow("Delete Item") << Action([](MainWindow &m) {
+            m.select(m.item(0, 1));
+            m.platform.dialogs.expectConfirm(DeleteItem, true);
+            click(m.ui().btnDelItem);
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "Shops", "  Books", "Games"}
+                                     << "Mail";
+        QTest::newRow("Add Group") << Action([](MainWindow &m) {
+            click(m.ui().btnAddGrp);
+            QPointer<QLineEdit> editor =
+                qobject_cast<QLineEdit *>(m.tree().itemWidget(m.group(2), 0));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "Travel");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(editor.isNull());
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
+                          "Games", "Travel"}
+                                   << "Travel";
+        QTest::newRow("Rename Group") << Action([](MainWindow &m) {
+            renameInPlace(m, m.group(1), QStringLiteral("Stores"));
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Stores", "  Books",
+                          "Games"}
+                                      << "Stores";
+        QTest::newRow("rename an item in place") << Action([](MainWindow &m) {
+            renameInPlace(m, m.item(0, 0), QStringLiteral("House mail"));
+        }) << QStringList{"Mail", "  New mail", "  House mail", "  Work mail", "Shops", "  Books",
+                          "Games"}
+                                                 << "House mail";
+        QTest::newRow("Import") << Action([](MainWindow &m) {
+            QVERIFY(writeAllTo("list.csv", "Group,Title,Username,Password,URL,Notes\n"
+                                           "Shops,Pens,me,pw,,\n"
+                                           "Travel,Trains,me,pw,,\n"));
+            m.platform.dialogs.expectOpenFile(QStringLiteral("Import"),
+                                              QStringLiteral("CSV files (*.csv);;All files (*)"),
+                                              QDir::current().filePath("list.csv"));
+            m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
+            m.ui().mnuImport->trigger();
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
+                          "  Pens", "Games", "Travel", "  Trains"}
+                                << "Trains";
+    }
+    void commandMeetingANewerVersion()
+    {
+        QFETCH(Action, command);
+        QFETCH(QStringList, merged);
+        QFETCH(QString, selectedAfter);
+        MainWindow m;
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        command(m);
+        if (QTest::currentTestFailed())
+            return;
+        const QString selectedBefore = selected(m) ? selected(m)->text(0) : QString();
+        QCOMPARE(onDisk(), merged);
+        QTRY_COMPARE(shown(m), merged);
+        QVERIFY(!m.window->reloadWaiting());
+        QVERIFY(selected(m));
+        QCOMPARE(selected(m)->text(0), selectedAfter);
+        QCOMPARE(selectedBefore, selectedAfter);
+        QCOMPARE(backups(), QStringList());
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+        // The other computer's change to Books is there.
+        const RecordTables &t = m.tables();
+        for (int k = 1; k <= t.ItemCount; ++k) {
+            if (t.Items[k].Title == "Books")
+                QCOMPARE(t.Items[k].Password, "changed elsewhere");
+        }
+    }
+
+    // The Add Item dialog stays open while the other computer's version arrives: the reload
+    // waits, and the item added goes into that version.
+    void addItemWithTheDialogOpenWhileAVersionArrives()
+    {
+        MainWindow m;
+        m.select(m.group(1));
+        {
+            ModalAnswer answer([&m](QWidget *dialog) {
+                QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+                QTRY_VERIFY(m.window->reloadWaiting());
+                fillInAddItem(QStringLiteral("Pens"))(dialog);
+            });
+            click(m.ui().btnAddItem);
+        }
+        const QStringList merged{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                                 "Shops", "  Books",    "  Pens",      "Games"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(selected(m)->text(0), "Pens");
+        QCOMPARE(m.ui().lblLogin->text(), "me");
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A group deleted here while the other computer gave it an item: it stays, and the user is
+    // told why.
+    void groupDeletedHereGivenItemsThere()
+    {
+        const QByteArray head = "Tresmora Info File\n100\n<Group=Mail>\n<Title=Home mail>\n"
+                                "<Login=me@home>\n<Password=pw>\n<URL=>\n<Dscp>\n</Dscp>\n"
+                                "</Group>\n";
+        MainWindow m(MainWindow::Lines{head + "<Group=Old>\n</Group>\n"});
+        QVERIFY(writeAsOutsider(InfoFile,
+                                scrambledLines(head + "<Group=Old>\n<Title=Kept>\n<Login=a>\n"
+                                                      "<Password=b>\n<URL=>\n<Dscp>\n</Dscp>\n"
+                                                      "</Group>\n"),
+                                OutsideWrite::ThenRename));
+        m.select(m.group(1));
+        m.platform.dialogs.expectMessage(MergeText::GroupStays.arg("Old"));
+        click(m.ui().btnDelGrp);
+        const QStringList merged{"Mail", "  Home mail", "Old", "  Kept"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // Deleted here where the other computer left it alone: gone from both.
+    void groupDeletedHereWhileAnotherChangeArrives()
+    {
+        const QByteArray mail = "Tresmora Info File\n100\n<Group=Mail>\n<Title=Home mail>\n"
+                                "<Login=me@home>\n<Password=pw>\n<URL=>\n<Dscp>\n</Dscp>\n";
+        MainWindow m(MainWindow::Lines{mail + "</Group>\n<Group=Old>\n</Group>\n"});
+        QVERIFY(writeAsOutsider(InfoFile,
+                                scrambledLines(mail + "<Title=New>\n<Login=a>\n<Password=b>\n"
+                                                      "<URL=>\n<Dscp>\n</Dscp>\n</Group>\n"
+                                                      "<Group=Old>\n</Group>\n"),
+                                OutsideWrite::ThenRename));
+        m.select(m.group(1));
+        click(m.ui().btnDelGrp);
+        const QStringList merged{"Mail", "  Home mail", "  New"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(backups(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestSyncMerge)
+#include "tst_syncmerge.moc"
