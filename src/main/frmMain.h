@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 #include <memory>
@@ -194,12 +195,16 @@ private:
 
     // Another writer of the record file (frmMain_sync.cpp).
     void setUpSync();
-    void mentionConflictCopies();
+    // Conflict copies beside the record file (frmMain_conflicts.cpp).
+    void lookAtConflictCopies();
+    void offerToMerge(const QString &path, const RecordTables &copy, bool holdsOurLastChange);
     void syncWithDisk();
     void resumeSync();
     bool somethingPending() const;
     bool panelChanged() const;
-    void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree);
+    // Shows fresh tables in place of the tables: a version read from disk (taken as the base), or
+    // tables merged here and saved next.
+    void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, bool fromDisk = true);
     void askForPasswordChangedElsewhere();
     void saveEdit(int k, const TDetail &before);
     void showMergedSoon();
@@ -235,4 +240,6 @@ private:
     QTimer *m_syncRetry = nullptr;
     bool m_syncWanted = false;
     bool m_askedForPasswordChangedElsewhere = false;
+    // Conflict copies named or offered in this run.
+    QSet<QString> m_conflictCopiesNamed;
 };

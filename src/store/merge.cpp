@@ -159,8 +159,10 @@ QString text(const QByteArray &bytes)
 class Merger
 {
 public:
-    Merger(const RecordTables &base, const RecordTables &ours, const RecordTables &theirs)
-        : B(docOf(base)), O(docOf(ours)), T(docOf(theirs)), po(pair(B, O)), pt(pair(B, T)), M(T)
+    Merger(const RecordTables &base, const RecordTables &ours, const RecordTables &theirs,
+           OnCollision onCollision)
+        : B(docOf(base)), O(docOf(ours)), T(docOf(theirs)), po(pair(B, O)), pt(pair(B, T)), M(T),
+          takeOurs(onCollision == OnCollision::TakeOurs)
     {
         for (const Group &group : M)
             dropped.emplace_back(group.items.size(), false);
@@ -246,8 +248,11 @@ private:
                 messages << MergeText::NameTaken.arg(text(M[tg].name), text(O[og].name));
                 continue;
             }
-            if (T[tg].name != B[bg].name)
+            if (T[tg].name != B[bg].name) {
                 collisions.append({O[og].name, {}});
+                if (!takeOurs)
+                    continue;
+            }
             M[tg].name = O[og].name;
         }
     }
@@ -286,8 +291,11 @@ private:
         const TDetail &theirs = T[t.g].items[t.i];
         if (sameContent(theirs, mine))
             return;
-        if (!sameContent(theirs, before))
+        if (!sameContent(theirs, before)) {
             collisions.append({O[og].name, mine.Title});
+            if (!takeOurs)
+                return;
+        }
         TDetail &item = M[t.g].items[t.i];
         item.Title = mine.Title;
         item.Login = mine.Login;
@@ -342,8 +350,11 @@ private:
             // The file keeps at least one group.
             if (left == 1)
                 continue;
-            if (M[tg].name != B[bg].name)
+            if (M[tg].name != B[bg].name) {
                 collisions.append({M[tg].name, {}});
+                if (!takeOurs)
+                    continue;
+            }
             groupDropped[tg] = true;
             --left;
         }
@@ -357,6 +368,7 @@ private:
     // Items of theirs not paired with one of base's (added there), or already taken as the same
     // addition as one of ours.
     std::vector<std::vector<bool>> matchedHere;
+    bool takeOurs;
     QList<MergeCollision> collisions;
     QStringList messages;
 };
@@ -364,9 +376,9 @@ private:
 } // namespace
 
 MergeResult mergeTables(const RecordTables &base, const RecordTables &ours,
-                        const RecordTables &theirs)
+                        const RecordTables &theirs, OnCollision onCollision)
 {
-    Merger merger(base, ours, theirs);
+    Merger merger(base, ours, theirs, onCollision);
     merger.run();
     return merger.result(ours.HeldNodeText, ours);
 }
@@ -419,7 +431,7 @@ void buildTree(const RecordTables &tables, NodeTree &tree)
     }
 }
 
-QString collisionsNotice(const QList<MergeCollision> &collisions)
+QString collisionList(const QList<MergeCollision> &collisions)
 {
     QStringList named;
     for (const MergeCollision &c : collisions) {
@@ -427,5 +439,10 @@ QString collisionsNotice(const QList<MergeCollision> &collisions)
                       ? QStringLiteral("the group \"%1\"").arg(text(c.group))
                       : QStringLiteral("\"%1\" in \"%2\"").arg(text(c.title), text(c.group)));
     }
-    return MergeText::Collided.arg(named.join(QStringLiteral(", ")));
+    return named.join(QStringLiteral(", "));
+}
+
+QString collisionsNotice(const QList<MergeCollision> &collisions)
+{
+    return MergeText::Collided.arg(collisionList(collisions));
 }

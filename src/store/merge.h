@@ -32,10 +32,13 @@ struct MergeResult {
     bool fits = true;
 };
 
+enum class OnCollision { TakeOurs, KeepTheirs };
+
 // Applies ours' changes since base onto theirs. Where the same item or group was changed
-// differently on both sides, ours is taken and the collision listed.
+// differently on both sides, ours is taken (or theirs kept) and the collision listed.
 MergeResult mergeTables(const RecordTables &base, const RecordTables &ours,
-                        const RecordTables &theirs);
+                        const RecordTables &theirs,
+                        OnCollision onCollision = OnCollision::TakeOurs);
 
 // How many items differ between two versions: in one and not the other, or changed.
 int differingItems(const RecordTables &a, const RecordTables &b);
@@ -71,5 +74,7 @@ inline const QString Collided =
                    "there: this computer's version is saved.");
 } // namespace MergeText
 
-// What collided, for a box: ""Books" in "Shops"", "the group "Games"".
+// What collided, for a box: ""Books" in "Shops", the group "Games"".
+QString collisionList(const QList<MergeCollision> &collisions);
+// The box of a save that met collisions.
 QString collisionsNotice(const QList<MergeCollision> &collisions);

@@ -86,7 +86,8 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     if (!keepNotLoaded())
         return EditSaved::NotSaved;
     const QByteArray ours = serialiseRecordFile(tables, m_key);
-    const QByteArray plain = merge && merge->fits ? serialiseRecordFile(merge->merged, m_key) : ours;
+    const QByteArray plain =
+        merge && merge->fits ? serialiseRecordFile(merge->merged, m_key) : ours;
     const QByteArray bytes = storedBytes(plain);
     QString cameBetween;
     if (!write(bytes, seen, &cameBetween))

@@ -88,8 +88,7 @@ private:
     std::optional<QByteArray> plainBytes(const QByteArray &stored, bool quiet = false) const;
     // Reads a version completely without showing anything.
     bool readsCompletely(const QByteArray &bytes, RecordTables &tables, NodeTree &tree) const;
-    EditSaved saveChecked(const RecordTables &tables,
-                          std::optional<OutsideChanges::State> state);
+    EditSaved saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state);
     // Before writing, with the file on disk in that state: whether it may be replaced, with
     // *keptAs naming the backup of another writer's version when one was kept (unless keepNewer
     // is false: everything of it is in what is written).

@@ -89,8 +89,7 @@ void typeLogin(const MainWindow &m, QTreeWidgetItem *item, const QString &login)
 // The one message of a save that met Books changed differently on the other computer.
 void expectBooksCollided(MainWindow &m, const QString &backup)
 {
-    m.platform.dialogs.expectMessage(
-        backupNotice(collisionsNotice({{"Shops", "Books"}}), backup));
+    m.platform.dialogs.expectMessage(backupNotice(collisionsNotice({{"Shops", "Books"}}), backup));
 }
 
 using Action = std::function<void(MainWindow &)>;
@@ -359,7 +358,8 @@ private slots:
             QTest::keyClicks(editor, "Travel");
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_VERIFY(editor.isNull());
-        }) << ShownElsewhere + QStringList{"Travel"} << false;
+        }) << ShownElsewhere + QStringList{"Travel"}
+                                            << false;
         QTest::newRow("editing an item changed there too") << Action([](MainWindow &m) {
             typeLogin(m, m.item(1, 0), "typed");
             expectBooksCollided(m, QStringLiteral("Info.trm.2.bak"));
@@ -464,6 +464,8 @@ private slots:
 
     // --- conflict copies ---
 
+    // Copies that cannot be read are named, in one box; a readable one is offered for merging
+    // (tst_syncmerge).
     void conflictCopiesAreNamedAtStart_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -486,7 +488,7 @@ private slots:
         FakePlatform platform;
         QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
         for (const QString &name : files)
-            QVERIFY(writeAllTo(name, elsewhere()));
+            QVERIFY(writeAllTo(name, "not a record file"));
         WriteEntryPassword(MainWindow::Password.toUtf8());
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                                      MainWindow::Password);
@@ -505,8 +507,15 @@ private slots:
                                  platform.taskbar, platform.settings});
         QCOMPARE(platform.dialogs.pending(), 0);
         QCOMPARE(window.tables().ItemCount, 3);
-        // Mentioned once: a copy arriving later is not.
-        QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", elsewhere()));
+        // Each is named once a run; one arriving later is named as soon as it is there.
+        platform.dialogs.expectMessage(
+            QStringLiteral("A file-sync program has left copies of Info File beside it, made when "
+                           "it was changed on two computers at once:\n\n"
+                           "\"Info.sync-conflict-20240303-101010-ABCDEFG.trm\"\n\nTresmora goes "
+                           "on with \"Info.trm\" and does not read the copies. The Manual says "
+                           "how to look into them."));
+        QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", "damaged"));
+        QTRY_COMPARE(platform.dialogs.pending(), 0);
         QTest::qWait(600);
     }
 };

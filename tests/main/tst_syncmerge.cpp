@@ -108,8 +108,8 @@ private slots:
             m.select(m.group(1));
             ModalAnswer answer(fillInAddItem(QStringLiteral("Pens")));
             click(m.ui().btnAddItem);
-        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
-                          "  Pens", "Games"}
+        }) << QStringList{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                          "Shops", "  Books",    "  Pens",      "Games"}
                                   << "Pens";
         QTest::newRow("Delete Item") << Action([](MainWindow &m) {
             m.select(m.item(0, 1));
@@ -125,18 +125,18 @@ private slots:
             QTest::keyClicks(editor, "Travel");
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_VERIFY(editor.isNull());
-        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
-                          "Games", "Travel"}
+        }) << QStringList{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                          "Shops", "  Books",    "Games",       "Travel"}
                                    << "Travel";
-        QTest::newRow("Rename Group") << Action([](MainWindow &m) {
-            renameInPlace(m, m.group(1), QStringLiteral("Stores"));
-        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Stores", "  Books",
-                          "Games"}
-                                      << "Stores";
+        QTest::newRow("Rename Group")
+            << Action([](MainWindow &m) { renameInPlace(m, m.group(1), QStringLiteral("Stores")); })
+            << QStringList{"Mail",   "  New mail", "  Home mail", "  Work mail",
+                           "Stores", "  Books",    "Games"}
+            << "Stores";
         QTest::newRow("rename an item in place") << Action([](MainWindow &m) {
             renameInPlace(m, m.item(0, 0), QStringLiteral("House mail"));
-        }) << QStringList{"Mail", "  New mail", "  House mail", "  Work mail", "Shops", "  Books",
-                          "Games"}
+        }) << QStringList{"Mail",  "  New mail", "  House mail", "  Work mail",
+                          "Shops", "  Books",    "Games"}
                                                  << "House mail";
         QTest::newRow("Import") << Action([](MainWindow &m) {
             QVERIFY(writeAllTo("list.csv", "Group,Title,Username,Password,URL,Notes\n"
@@ -147,8 +147,8 @@ private slots:
                                               QDir::current().filePath("list.csv"));
             m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
             m.ui().mnuImport->trigger();
-        }) << QStringList{"Mail", "  New mail", "  Home mail", "  Work mail", "Shops", "  Books",
-                          "  Pens", "Games", "Travel", "  Trains"}
+        }) << QStringList{"Mail",    "  New mail", "  Home mail", "  Work mail", "Shops",
+                          "  Books", "  Pens",     "Games",       "Travel",      "  Trains"}
                                 << "Trains";
     }
     void commandMeetingANewerVersion()
@@ -240,6 +240,130 @@ private slots:
         QTRY_COMPARE(shown(m), merged);
         QCOMPARE(onDisk(), merged);
         QCOMPARE(backups(), QStringList());
+    }
+
+    // --- conflict copies ---
+
+    // Both computers saved at once and the sync tool kept this computer's version as a copy:
+    // the window names it at once, says that this computer's last change is in it, and merging
+    // puts that change back beside the other computer's.
+    void ownLastChangeInAConflictCopyAppearing()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QStringLiteral("mine"));
+        click(m.ui().btnChg);
+        const QByteArray ours = readAllOf(InfoFile);
+
+        m.platform.dialogs.expectConfirm(offerText(CopyName, 3, true), true);
+        QVERIFY(writeAllTo(CopyName, ours));
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+
+        const QStringList merged{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                                 "Shops", "  Books",    "Games"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(loginOnDisk("Home mail"), "mine");
+        QCOMPARE(m.ui().lblLogin->text(), "mine");
+        QVERIFY(!QFile::exists(CopyName));
+        QCOMPARE(readAllOf(CopyName + ".merged"), ours);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A copy of unknown descent found at start: merging adds what Info File lacks and changes
+    // nothing it has; the copy is renamed, not deleted.
+    void copyFoundAtStartMerged()
+    {
+        TestDir dir;
+        FakePlatform platform;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        QVERIFY(writeAllTo(CopyName, elsewhere()));
+        startWindow(platform,
+                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), true); });
+        const QStringList lines = onDisk();
+        QCOMPARE(lines, (QStringList{"Mail", "  Home mail", "  Work mail", "  New mail", "Shops",
+                                     "  Books", "Games"}));
+        // Books differs in the copy: Info File keeps its own, with nothing to ask.
+        QCOMPARE(passwordOnDisk("Books"), "pages");
+        QVERIFY(QFile::exists(CopyName + ".merged"));
+        QCOMPARE(QDir().entryList({"*.trm"}), QStringList{InfoFile});
+    }
+
+    // Declined, the copy stays, is not offered again in this run, and is named at the next
+    // start.
+    void copyDeclinedIsOfferedAgainAtTheNextStart()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        {
+            FakePlatform platform;
+            auto window = startWindow(platform, [] {});
+            platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false);
+            QVERIFY(writeAllTo(CopyName, elsewhere()));
+            QTRY_COMPARE(platform.dialogs.pending(), 0);
+            QVERIFY(writeAsOutsider(InfoFile, scrambledFixture("two-groups.txt"),
+                                    OutsideWrite::ThenRename));
+            QTest::qWait(600);
+            QCOMPARE(readAllOf(CopyName), elsewhere());
+        }
+        FakePlatform platform;
+        startWindow(platform,
+                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false); });
+        QCOMPARE(readAllOf(CopyName), elsewhere());
+        QCOMPARE(readAllOf(InfoFile), scrambledFixture("two-groups.txt"));
+    }
+
+private:
+    static inline const QString CopyName =
+        QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
+
+    static QString offerText(const QString &name, int differing, bool ourLast)
+    {
+        return QStringLiteral("A file-sync program has left a copy of Info File beside it, made "
+                              "when it was changed on two computers at once: \"%1\". %2 items "
+                              "differ from Info File.%3\n\nMerge the copy's changes into Info "
+                              "File? The copy is then renamed \"%1.merged\". Answered No, it "
+                              "stays as it is and is named again at the next start.")
+            .arg(name)
+            .arg(differing)
+            .arg(ourLast ? QStringLiteral(" It holds the last change saved on this computer, "
+                                          "which Info File no longer shows: merging puts it "
+                                          "back.")
+                         : QString());
+    }
+
+    // Starts a window in the current folder as the program starts, expect() scripting the
+    // boxes that come after the entry password's.
+    static std::unique_ptr<TfrmMain> startWindow(FakePlatform &platform,
+                                                 const std::function<void()> &expect)
+    {
+        WriteEntryPassword(MainWindow::Password.toUtf8());
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                     MainWindow::Password);
+        expect();
+        auto window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
+                                                          platform.clipboard, platform.taskbar,
+                                                          platform.settings});
+        [&] { QCOMPARE(platform.dialogs.pending(), 0); }();
+        return window;
+    }
+
+    static QByteArray fieldOnDisk(const QByteArray &title, const QByteArray &tag)
+    {
+        const QByteArrayList lines = unscrambledLines(readAllOf(InfoFile));
+        const qsizetype at = lines.indexOf("<Title=" + title + ">");
+        for (qsizetype i = at + 1; at >= 0 && i < lines.size() && i < at + 5; ++i) {
+            if (lines[i].startsWith(tag))
+                return lines[i].mid(tag.size(), lines[i].size() - tag.size() - 1);
+        }
+        return {};
+    }
+    static QByteArray loginOnDisk(const QByteArray &title) { return fieldOnDisk(title, "<Login="); }
+    static QByteArray passwordOnDisk(const QByteArray &title)
+    {
+        return fieldOnDisk(title, "<Password=");
     }
 };
 

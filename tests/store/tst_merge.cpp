@@ -122,12 +122,12 @@ private slots:
         QTest::newRow("description line added here")
             << Base << "Mail: Home=h|more, Work=w; Shops: Books=b" << Base
             << "Mail: Home=h|more, Work=w; Shops: Books=b" << C() << QStringList();
-        QTest::newRow("item deleted here") << Base << "Mail: Work=w; Shops: Books=b" << Base
-                                           << "Mail: Work=w; Shops: Books=b" << C()
-                                           << QStringList();
-        QTest::newRow("item deleted there") << Base << Base << "Mail: Home=h; Shops: Books=b"
-                                            << "Mail: Home=h; Shops: Books=b" << C()
-                                            << QStringList();
+        QTest::newRow("item deleted here")
+            << Base << "Mail: Work=w; Shops: Books=b" << Base << "Mail: Work=w; Shops: Books=b"
+            << C() << QStringList();
+        QTest::newRow("item deleted there")
+            << Base << Base << "Mail: Home=h; Shops: Books=b"
+            << "Mail: Home=h; Shops: Books=b" << C() << QStringList();
         QTest::newRow("item renamed here")
             << Base << "Mail: House=h, Work=w; Shops: Books=b" << Base
             << "Mail: House=h, Work=w; Shops: Books=b" << C() << QStringList();
@@ -144,8 +144,7 @@ private slots:
         QTest::newRow("two items of one title added differently: both kept")
             << Base << "Mail: Home=h, Work=w, New=mine; Shops: Books=b"
             << "Mail: Home=h, Work=w, New=theirs; Shops: Books=b"
-            << "Mail: Home=h, Work=w, New=theirs, New=mine; Shops: Books=b" << C()
-            << QStringList();
+            << "Mail: Home=h, Work=w, New=theirs, New=mine; Shops: Books=b" << C() << QStringList();
         QTest::newRow("edited here, another edited there")
             << Base << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Mail: Home=h, Work=w; Shops: Books=b2"
@@ -155,35 +154,43 @@ private slots:
             << "Mail: Other=o, Home=h, Work=w; Shops: Books=b"
             << "Mail: Other=o, Home=h, Work=w2; Shops: Books=b" << C() << QStringList();
         QTest::newRow("deleted here, another edited there")
-            << Base << "Mail: Work=w; Shops: Books=b" << "Mail: Home=h, Work=w2; Shops: Books=b"
+            << Base << "Mail: Work=w; Shops: Books=b"
+            << "Mail: Home=h, Work=w2; Shops: Books=b"
             << "Mail: Work=w2; Shops: Books=b" << C() << QStringList();
         QTest::newRow("edited here, another deleted there")
-            << Base << "Mail: Home=h2, Work=w; Shops: Books=b" << "Mail: Home=h; Shops: Books=b"
+            << Base << "Mail: Home=h2, Work=w; Shops: Books=b"
+            << "Mail: Home=h; Shops: Books=b"
             << "Mail: Home=h2; Shops: Books=b" << C() << QStringList();
         QTest::newRow("the same edit on both sides")
             << Base << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Mail: Home=h2, Work=w; Shops: Books=b" << C() << QStringList();
-        QTest::newRow("deleted on both sides") << Base << "Mail: Work=w; Shops: Books=b"
-                                               << "Mail: Work=w; Shops: Books=b"
-                                               << "Mail: Work=w; Shops: Books=b" << C()
-                                               << QStringList();
+        QTest::newRow("deleted on both sides")
+            << Base << "Mail: Work=w; Shops: Books=b"
+            << "Mail: Work=w; Shops: Books=b"
+            << "Mail: Work=w; Shops: Books=b" << C() << QStringList();
         QTest::newRow("deleted here, changed there: stays")
-            << Base << "Mail: Work=w; Shops: Books=b" << "Mail: Home=h2, Work=w; Shops: Books=b"
+            << Base << "Mail: Work=w; Shops: Books=b"
+            << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Mail: Home=h2, Work=w; Shops: Books=b" << C()
             << QStringList{"\"Home\" in \"Mail\" was deleted on this computer but changed on "
                            "another one; it stays."};
         QTest::newRow("changed here, deleted there: stays")
-            << Base << "Mail: Home=h2, Work=w; Shops: Books=b" << "Mail: Work=w; Shops: Books=b"
+            << Base << "Mail: Home=h2, Work=w; Shops: Books=b"
+            << "Mail: Work=w; Shops: Books=b"
             << "Mail: Work=w, Home=h2; Shops: Books=b" << C()
             << QStringList{"\"Home\" in \"Mail\" was deleted on another computer but changed on "
                            "this one; it stays."};
         QTest::newRow("first of two namesakes deleted here, second edited there")
-            << "Mail: A=1, A=2" << "Mail: A=2" << "Mail: A=1, A=3" << "Mail: A=3" << C()
-            << QStringList();
+            << "Mail: A=1, A=2"
+            << "Mail: A=2"
+            << "Mail: A=1, A=3"
+            << "Mail: A=3" << C() << QStringList();
         QTest::newRow("second of two namesakes edited here, first there")
-            << "Mail: A=1, A=2" << "Mail: A=1, A=4" << "Mail: A=3, A=2" << "Mail: A=3, A=4"
-            << C() << QStringList();
+            << "Mail: A=1, A=2"
+            << "Mail: A=1, A=4"
+            << "Mail: A=3, A=2"
+            << "Mail: A=3, A=4" << C() << QStringList();
 
         // --- groups ---
         QTest::newRow("group added here, item added there")
@@ -198,8 +205,7 @@ private slots:
         QTest::newRow("the same group added on both sides")
             << Base << "Mail: Home=h, Work=w; Shops: Books=b; Games: Chess=c"
             << "Mail: Home=h, Work=w; Shops: Books=b; Games: Go=g"
-            << "Mail: Home=h, Work=w; Shops: Books=b; Games: Go=g, Chess=c" << C()
-            << QStringList();
+            << "Mail: Home=h, Work=w; Shops: Books=b; Games: Go=g, Chess=c" << C() << QStringList();
         QTest::newRow("group renamed here, item added to it there")
             << Base << "Email: Home=h, Work=w; Shops: Books=b"
             << "Mail: Home=h, Work=w, New=n; Shops: Books=b"
@@ -212,20 +218,27 @@ private slots:
             << Base << "Email: Home=h, Work=w; Shops: Books=b"
             << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Email: Home=h2, Work=w; Shops: Books=b" << C() << QStringList();
-        QTest::newRow("empty group deleted here")
-            << "Mail: Home=h; Games:" << "Mail: Home=h" << "Mail: Home=h; Games:"
-            << "Mail: Home=h" << C() << QStringList();
+        QTest::newRow("empty group deleted here") << "Mail: Home=h; Games:"
+                                                  << "Mail: Home=h"
+                                                  << "Mail: Home=h; Games:"
+                                                  << "Mail: Home=h" << C() << QStringList();
         QTest::newRow("empty group deleted there, item added to it here")
-            << "Mail: Home=h; Games:" << "Mail: Home=h; Games: Chess=c" << "Mail: Home=h"
+            << "Mail: Home=h; Games:"
+            << "Mail: Home=h; Games: Chess=c"
+            << "Mail: Home=h"
             << "Mail: Home=h; Games: Chess=c" << C() << QStringList();
         QTest::newRow("group deleted here but given items there: stays")
-            << "Mail: Home=h; Games:" << "Mail: Home=h" << "Mail: Home=h; Games: Chess=c"
+            << "Mail: Home=h; Games:"
+            << "Mail: Home=h"
+            << "Mail: Home=h; Games: Chess=c"
             << "Mail: Home=h; Games: Chess=c" << C()
             << QStringList{"The group \"Games\" was deleted on this computer but given items on "
                            "another one; it stays."};
         QTest::newRow("emptied and deleted here, an item added there: stays")
-            << "Mail: Home=h; Games: Chess=c" << "Mail: Home=h"
-            << "Mail: Home=h; Games: Chess=c, Go=g" << "Mail: Home=h; Games: Go=g" << C()
+            << "Mail: Home=h; Games: Chess=c"
+            << "Mail: Home=h"
+            << "Mail: Home=h; Games: Chess=c, Go=g"
+            << "Mail: Home=h; Games: Go=g" << C()
             << QStringList{"The group \"Games\" was deleted on this computer but given items on "
                            "another one; it stays."};
         QTest::newRow("renamed here to a name given there to another group")
@@ -264,27 +277,26 @@ private slots:
             << many(1, 99) << many(1, 99) + ", mine=m" << many(1, 99) + ", theirs=t"
             << many(1, 99) + ", mine=m" << C() << QStringList();
         QTest::newRow("500 items: one added on each side")
-            << many(5, 100, 98) << many(5, 100, 98) + ", mine=m"
-            << many(5, 100, 98) + ", theirs=t" << many(5, 100, 98) + ", theirs=t, mine=m" << C()
-            << QStringList();
+            << many(5, 100, 98) << many(5, 100, 98) + ", mine=m" << many(5, 100, 98) + ", theirs=t"
+            << many(5, 100, 98) + ", theirs=t, mine=m" << C() << QStringList();
         QTest::newRow("501 items do not fit")
             << many(5, 100, 99) << many(5, 100, 99) + ", mine=m"
             << many(5, 100, 99) + "; g5: theirs=t" << many(5, 100, 99) + ", mine=m" << C()
             << QStringList();
         QTest::newRow("500 items: every other one edited on each side")
             << many(5, 100) << manyEdited(5, 100, "mine", [](int i) { return i % 2 == 0; })
-            << manyEdited(5, 100, "theirs", [](int i) { return i % 2 == 1; })
-            << [] {
-                   QStringList groups;
-                   for (int g = 0; g < 5; ++g) {
-                       QStringList items;
-                       for (int i = 0; i < 100; ++i)
-                           items << QStringLiteral("t%1=").arg(i) +
-                                    QString::fromLatin1(i % 2 ? "theirs" : "mine");
-                       groups << QStringLiteral("g%1: ").arg(g) + items.join(", ");
-                   }
-                   return groups.join("; ");
-               }()
+            << manyEdited(5, 100, "theirs", [](int i) { return i % 2 == 1; }) <<
+            [] {
+                QStringList groups;
+                for (int g = 0; g < 5; ++g) {
+                    QStringList items;
+                    for (int i = 0; i < 100; ++i)
+                        items << QStringLiteral("t%1=").arg(i) +
+                                     QString::fromLatin1(i % 2 ? "theirs" : "mine");
+                    groups << QStringLiteral("g%1: ").arg(g) + items.join(", ");
+                }
+                return groups.join("; ");
+            }()
             << C() << QStringList();
     }
     void merge()
@@ -315,12 +327,21 @@ private slots:
         if (result.fits) {
             for (int k = 1; k <= result.merged.ItemCount; ++k) {
                 const TDetail &item = result.merged.Items[k];
-                const NodeTree::Node node =
-                    tree.child(tree.root(item.NodeKey / MaxItemsPerGroup),
-                               item.NodeKey % MaxItemsPerGroup);
+                const NodeTree::Node node = tree.child(tree.root(item.NodeKey / MaxItemsPerGroup),
+                                                       item.NodeKey % MaxItemsPerGroup);
                 QCOMPARE(tree.text(node), item.Title);
             }
         }
+    }
+
+    // Their side kept where both changed: for a copy merged in, whose side stays in the copy.
+    void collisionKeepingTheirs()
+    {
+        const MergeResult result = mergeTables(
+            tables(Base), tables("Email: Home=mine, Work=w2; Shops: Books=b"),
+            tables("Post: Home=theirs, Work=w; Shops: Books=b"), OnCollision::KeepTheirs);
+        QCOMPARE(written(result.merged), "Post: Home=theirs, Work=w2; Shops: Books=b");
+        QCOMPARE(result.collisions, (QList<MergeCollision>{{"Email", {}}, {"Email", "Home"}}));
     }
 
     void collisionsAreNamed()
@@ -337,11 +358,9 @@ private slots:
         QTest::addColumn<int>("differing");
         QTest::newRow("alike") << Base << Base << 0;
         QTest::newRow("one added") << Base << "Mail: Home=h, Work=w, New=n; Shops: Books=b" << 1;
-        QTest::newRow("one edited, one deleted")
-            << Base << "Mail: Home=h2; Shops: Books=b" << 2;
-        QTest::newRow("group renamed, nothing else") << Base
-                                                     << "Email: Home=h, Work=w; Shops: Books=b"
-                                                     << 0;
+        QTest::newRow("one edited, one deleted") << Base << "Mail: Home=h2; Shops: Books=b" << 2;
+        QTest::newRow("group renamed, nothing else")
+            << Base << "Email: Home=h, Work=w; Shops: Books=b" << 0;
     }
     void differingItems()
     {

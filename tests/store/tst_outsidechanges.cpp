@@ -426,8 +426,7 @@ private slots:
         QVERIFY(replaced.oldVersion.isEmpty());
         QCOMPARE(readAllOf("Info.trm"), QByteArray("the old version"));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
-        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result,
-                 WriteResult::OpenFailed);
+        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result, WriteResult::OpenFailed);
     }
 
     // --- an edit of one item saved onto another writer's version ---
