@@ -22,6 +22,7 @@ class UserSettings;
 class QMenu;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
+struct ConflictCopy;
 class MinimiseWatcher;
 class TfrmAddItem;
 class TfrmAbout;
@@ -197,7 +198,7 @@ private:
     void setUpSync();
     // Conflict copies beside the record file (frmMain_conflicts.cpp).
     void lookAtConflictCopies();
-    void offerToMerge(const QString &path, const RecordTables &copy, bool holdsOurLastChange);
+    void offerToMerge(const ConflictCopy &copy);
     void syncWithDisk();
     void resumeSync();
     bool somethingPending() const;

@@ -5,9 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "store/conflictcopies.h"
+#include "store/conflictmerge.h"
 #include "store/memorytree.h"
-#include "store/merge.h"
-#include "store/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,18 +40,6 @@ const QString CopyNotRenamed = QStringLiteral(
     "start.");
 } // namespace MainText
 
-namespace
-{
-// "<name>.merged", or "<name>.2.merged" and on when that is taken.
-QString mergedName(const QDir &folder, const QString &name)
-{
-    QString candidate = name + QStringLiteral(".merged");
-    for (int n = 2; folder.exists(candidate); ++n)
-        candidate = QStringLiteral("%1.%2.merged").arg(name).arg(n);
-    return candidate;
-}
-} // namespace
-
 void TfrmMain::lookAtConflictCopies()
 {
     const QFileInfo file(m_keeper->recordFile.path());
@@ -65,19 +52,13 @@ void TfrmMain::lookAtConflictCopies()
         if (m_conflictCopiesNamed.contains(name))
             continue;
         m_conflictCopiesNamed.insert(name);
-        const QString path = folder.filePath(name);
-        const std::optional<QByteArray> bytes = readRegularFile(path);
-        const QByteArray &lastWritten = m_keeper->recordFile.lastWrittenHash();
-        const bool ourLast = bytes && !lastWritten.isEmpty() && versionHash(*bytes) == lastWritten;
-        // Protected, it must open with the key held; one that does not is only named.
-        const std::optional<RecordTables> copy =
-            bytes ? m_keeper->recordFile.readCopy(*bytes) : std::nullopt;
-        if (copy) {
-            offerToMerge(path, *copy, ourLast);
+        const ConflictCopy copy = lookAtConflictCopy(m_keeper->recordFile, folder.filePath(name));
+        if (copy.tables) {
+            offerToMerge(copy);
             continue;
         }
         unreadable << u'"' + name + u'"';
-        if (ourLast)
+        if (copy.holdsLastChange)
             unreadableLastChange = name;
     }
     if (unreadable.isEmpty())
@@ -88,25 +69,18 @@ void TfrmMain::lookAtConflictCopies()
     m_platform.dialogs.showMessage(text);
 }
 
-void TfrmMain::offerToMerge(const QString &path, const RecordTables &copy, bool holdsOurLastChange)
+void TfrmMain::offerToMerge(const ConflictCopy &copy)
 {
-    const QDir folder = QFileInfo(path).absoluteDir();
-    const QString name = QFileInfo(path).fileName();
-    const QString renamed = mergedName(folder, name);
-    const int differing = differingItems(copy, m_keeper->tables);
+    const QString name = QFileInfo(copy.path).fileName();
+    const QString renamed = QFileInfo(copy.mergedPath).fileName();
+    const int differing = differingItems(*copy.tables, m_keeper->tables);
     const QString counted = differing == 1 ? QStringLiteral("1 item differs")
                                            : QStringLiteral("%1 items differ").arg(differing);
     if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(
-            name, counted, holdsOurLastChange ? MainText::LastChangeInCopy : QString(), renamed)))
+            name, counted, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(),
+            renamed)))
         return;
-
-    // The copy's changes since the version it grew from. A version this program wrote grew from
-    // the one it was written onto; of another, only what Info File lacks is known to be new, so
-    // it adds and changes nothing Info File has.
-    const RecordTables base = holdsOurLastChange ? m_keeper->recordFile.lastWrittenFrom()
-                                                 : sharedPart(copy, m_keeper->tables);
-    // The copy stays whole under its new name: where both changed, Info File keeps its own.
-    MergeResult result = mergeTables(base, copy, m_keeper->tables, OnCollision::KeepTheirs);
+    MergeResult result = mergeConflictCopy(m_keeper->recordFile, copy, m_keeper->tables);
     if (!result.fits) {
         m_platform.dialogs.showMessage(MainText::CopyDoesNotFit.arg(name));
         return;
@@ -116,7 +90,7 @@ void TfrmMain::offerToMerge(const QString &path, const RecordTables &copy, bool 
     showNewer(result.merged, tree, false);
     if (!SaveRecordFile())
         return;
-    const bool moved = QFile::rename(path, folder.filePath(renamed));
+    const bool moved = QFile::rename(copy.path, copy.mergedPath);
     for (const QString &message : std::as_const(result.messages))
         m_platform.dialogs.showMessage(message);
     if (!result.collisions.isEmpty())
