@@ -110,7 +110,7 @@ private:
             // One still being written is looked at again at the folder's next change.
             if (!copy.tables)
                 continue;
-            const MergeResult result = mergeConflictCopy(m_file, copy, m_tables);
+            const MergeResult result = mergeConflictCopy(copy, m_tables);
             if (!result.fits)
                 continue;
             m_tables = result.merged;

@@ -77,10 +77,9 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
     const QString counted = differing == 1 ? QStringLiteral("1 item differs")
                                            : QStringLiteral("%1 items differ").arg(differing);
     if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(
-            name, counted, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(),
-            renamed)))
+            name, counted, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(), renamed)))
         return;
-    MergeResult result = mergeConflictCopy(m_keeper->recordFile, copy, m_keeper->tables);
+    MergeResult result = mergeConflictCopy(copy, m_keeper->tables);
     if (!result.fits) {
         m_platform.dialogs.showMessage(MainText::CopyDoesNotFit.arg(name));
         return;

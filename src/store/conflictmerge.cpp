@@ -18,16 +18,16 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
     const std::optional<QByteArray> bytes = readRegularFile(path);
     if (!bytes)
         return copy;
-    copy.holdsLastChange =
-        !file.lastWrittenHash().isEmpty() && versionHash(*bytes) == file.lastWrittenHash();
+    const QByteArray hash = versionHash(*bytes);
+    copy.holdsLastChange = !file.lastWrittenHash().isEmpty() && hash == file.lastWrittenHash();
     copy.tables = file.readCopy(*bytes);
+    if (const RecordTables *onto = file.writtenOnto(hash))
+        copy.grewFrom = *onto;
     return copy;
 }
 
-MergeResult mergeConflictCopy(const RecordFile &file, const ConflictCopy &copy,
-                              const RecordTables &current)
+MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current)
 {
-    const RecordTables base =
-        copy.holdsLastChange ? file.lastWrittenFrom() : sharedPart(*copy.tables, current);
+    const RecordTables base = copy.grewFrom ? *copy.grewFrom : sharedPart(*copy.tables, current);
     return mergeTables(base, *copy.tables, current, OnCollision::KeepTheirs);
 }

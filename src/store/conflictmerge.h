@@ -17,13 +17,14 @@ struct ConflictCopy {
     std::optional<RecordTables> tables;
     // It is the version this program wrote last: this computer's last change is in it.
     bool holdsLastChange = false;
+    // It is one of the last versions this program wrote: what it was written onto.
+    std::optional<RecordTables> grewFrom;
 };
 
 ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path);
 
-// The copy's changes put into current. A version this program wrote grew from the one it was
-// written onto; of another, only what current lacks is known to be new, so it adds and changes
+// The copy's changes put into current. A version this program wrote lately grew from the one it
+// was written onto; of another, only what current lacks is known to be new, so it adds and changes
 // nothing current has. Where both changed, current keeps its own: the copy stays whole under
 // its new name.
-MergeResult mergeConflictCopy(const RecordFile &file, const ConflictCopy &copy,
-                              const RecordTables &current);
+MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current);

@@ -93,7 +93,11 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     if (!write(bytes, seen, &cameBetween))
         return EditSaved::NotSaved;
     m_lastWrittenHash = versionHash(bytes);
-    m_lastWrittenFrom = merge ? std::move(theirs) : m_base;
+    m_written.emplace_back(m_lastWrittenHash, merge ? std::move(theirs) : m_base);
+    // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
+    // other computer's.
+    if (m_written.size() > 8)
+        m_written.pop_front();
     // A merged version is not the tables' own: the caller reloads it, and until then the look
     // at the disk takes it for a newer one.
     const bool ontoNewer = plain != ours;
@@ -260,6 +264,15 @@ OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &fresh
     if (state == OutsideChanges::State::Newer)
         m_newer = fresh;
     return state;
+}
+
+const RecordTables *RecordFile::writtenOnto(const QByteArray &hash) const
+{
+    for (const auto &[written, onto] : m_written) {
+        if (written == hash)
+            return &onto;
+    }
+    return nullptr;
 }
 
 std::optional<RecordTables> RecordFile::readCopy(const QByteArray &bytes) const

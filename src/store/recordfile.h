@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 // The record file on disk: read at start-up, rewritten whole after every change, and read again
 // when another writer (a sync tool) has replaced it.
@@ -68,10 +70,11 @@ public:
 
     // The version the tables started from: the one last read or written.
     const RecordTables &base() const { return m_base; }
-    // The SHA-256 of the version this program wrote last, and the version it was written onto
-    // (for a copy of it that a sync tool kept aside); empty before the first save.
+    // The SHA-256 of the version this program wrote last; empty before the first save.
     const QByteArray &lastWrittenHash() const { return m_lastWrittenHash; }
-    const RecordTables &lastWrittenFrom() const { return m_lastWrittenFrom; }
+    // For one of the last versions this program wrote, by its SHA-256, the version it was
+    // written onto (what a copy of it that a sync tool kept aside grew from); none for another.
+    const RecordTables *writtenOnto(const QByteArray &hash) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -116,7 +119,8 @@ private:
     // The tables of the newer version readNewer found last, until the window takes them.
     std::optional<RecordTables> m_newer;
     QByteArray m_lastWrittenHash;
-    RecordTables m_lastWrittenFrom;
+    // The last few versions written, by hash, with what each was written onto.
+    std::deque<std::pair<QByteArray, RecordTables>> m_written;
     bool m_unsaved = false;
     bool m_savesRefused = false;
 };
