@@ -9,9 +9,13 @@
 //   sync_soak copy SECONDS SEED MIN_MS MAX_MS DIR_A DIR_B
 //                                         keeps Info.trm alike in both folders, looking after a
 //                                         random pause
-//   sync_soak check DIR_A DIR_B           every logged change is in the file or a kept copy
+//   sync_soak check DIR_A DIR_B           every logged change is in the file or a kept copy, and
+//                                         which ended only in a backup or a conflict copy
+//                                         (a true collision: the same item changed on both
+//                                         sides, counted apart)
 #include "platform/filechangewatcher.h"
 #include "store/conflictcopies.h"
+#include "store/conflictmerge.h"
 #include "store/memorytree.h"
 #include "store/outsidechanges.h"
 #include "store/recordfile.h"
@@ -24,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QThread>
@@ -64,6 +69,8 @@ public:
         m_watcher = new FileChangeWatcher(InfoFile, this);
         // The window's reload: when nothing is pending, which for this user is always.
         connect(m_watcher, &FileChangeWatcher::mayHaveChanged, this, &Driver::changedOnDisk);
+        // The window's offer of a conflict copy, answered Merge.
+        connect(m_watcher, &FileChangeWatcher::folderChanged, this, &Driver::mergeConflictCopies);
         m_change.setSingleShot(true);
         connect(&m_change, &QTimer::timeout, this, &Driver::changeSomething);
         scheduleChange();
@@ -73,7 +80,13 @@ public:
 private:
     void message(const QString &text)
     {
-        if (text.startsWith(RecordText::ChangedElsewhere))
+        if (text.startsWith(MergeText::Collided.left(MergeText::Collided.indexOf(u'%')))) {
+            // "Title" in "Group", ...: the items that collided.
+            static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" in \""));
+            for (const auto &match : named.globalMatch(text))
+                log("collided " + match.captured(1).toUtf8());
+            ++m_collisions;
+        } else if (text.startsWith(RecordText::ChangedElsewhere))
             ++m_keptTheirs;
         else if (text == RecordText::NotSavedChangedUnreadable)
             ++m_heldBack;
@@ -89,6 +102,30 @@ private:
     }
 
     void scheduleChange() { m_change.start(int(m_random.bounded(m_minPause, m_maxPause + 1))); }
+
+    void mergeConflictCopies()
+    {
+        for (const QString &name : conflictCopies(QDir().entryList(QDir::Files))) {
+            const ConflictCopy copy = lookAtConflictCopy(m_file, name);
+            // One still being written is looked at again at the folder's next change.
+            if (!copy.tables)
+                continue;
+            const MergeResult result = mergeConflictCopy(copy, m_tables);
+            if (!result.fits)
+                continue;
+            m_tables = result.merged;
+            m_tree = MemoryNodeTree();
+            buildTree(m_tables, m_tree);
+            if (!m_file.SaveRecordFile(m_tables))
+                continue;
+            QFile::rename(copy.path, copy.mergedPath);
+            ++m_copiesMerged;
+            for (const MergeCollision &c : result.collisions) {
+                if (!c.title.isEmpty())
+                    log("collided " + c.title);
+            }
+        }
+    }
 
     void changedOnDisk()
     {
@@ -123,17 +160,19 @@ private:
         if (add) {
             TDetail &item = m_tables.Items[++m_tables.ItemCount];
             item = TDetail{token, "login", "password", {}, m_tables.Groups[g], {}, -1};
-            saved = m_file.SaveRecordFile(m_tables);
-            log("add " + token + (saved ? " saved" : " unsaved"));
+            const auto result = m_file.saveMerging(m_tables);
+            saved = result != RecordFile::EditSaved::NotSaved;
+            m_mergedEdits += result == RecordFile::EditSaved::SavedOntoNewer ? 1 : 0;
+            log("add " + token + (saved ? " saved " : " unsaved ") + token);
         } else {
             // An edit in the panel: one more description line, committed.
             const int k = int(m_random.bounded(1, m_tables.ItemCount + 1));
             const TDetail before = m_tables.Items[k];
             m_tables.Items[k].Dscp << token;
-            const auto result = m_file.saveEdit(m_tables, k, before);
+            const auto result = m_file.saveMerging(m_tables);
             saved = result != RecordFile::EditSaved::NotSaved;
             m_mergedEdits += result == RecordFile::EditSaved::SavedOntoNewer ? 1 : 0;
-            log("edit " + token + (saved ? " saved" : " unsaved"));
+            log("edit " + token + (saved ? " saved " : " unsaved ") + before.Title);
         }
         m_unsavedChanges += saved ? 0 : 1;
         scheduleChange();
@@ -144,7 +183,8 @@ private:
         m_change.stop();
         // As on closing the window.
         m_file.keepUnsaved(m_tables);
-        log(QStringLiteral("summary made=%1 reloads=%2 merged_edits=%3 kept_theirs=%4 "
+        log(QStringLiteral("summary made=%1 reloads=%2 saved_onto_newer=%3 kept_theirs=%4 "
+                           "collision_saves=%9 copies_merged=%10 "
                            "held_back=%5 not_readable=%6 unsaved_saves=%7 other_messages=%8")
                 .arg(m_made)
                 .arg(m_reloads)
@@ -154,6 +194,8 @@ private:
                 .arg(m_notReadable)
                 .arg(m_unsavedChanges)
                 .arg(m_otherMessages)
+                .arg(m_collisions)
+                .arg(m_copiesMerged)
                 .toUtf8());
         QCoreApplication::quit();
     }
@@ -176,6 +218,8 @@ private:
     int m_notReadable = 0;
     int m_unsavedChanges = 0;
     int m_otherMessages = 0;
+    int m_collisions = 0;
+    int m_copiesMerged = 0;
 };
 
 // --- copy: the sync tool ---
@@ -305,7 +349,10 @@ int check(const QString &a, const QString &b)
             backups.unite(linesOf(dir.filePath(name)));
             ++backupFiles;
         }
-        for (const QString &name : conflictCopies(dir.entryList(QDir::Files))) {
+        // Merged copies are renamed, not deleted: what they hold is still kept there.
+        QStringList copies = conflictCopies(dir.entryList(QDir::Files));
+        copies << dir.entryList({QStringLiteral("*.merged")}, QDir::Files);
+        for (const QString &name : copies) {
             conflicts.unite(linesOf(dir.filePath(name)));
             ++conflictFiles;
         }
@@ -315,6 +362,18 @@ int check(const QString &a, const QString &b)
         return lines.contains(kind == "add" ? "<Title=" + token + ">" : token);
     };
     std::map<QString, int> count;
+    // The items changed differently on both sides, as the drivers were told.
+    QSet<QByteArray> collided;
+    for (const QString &folder : {a, b}) {
+        QFile log(QDir(folder).filePath(QStringLiteral("changes-") + QDir(folder).dirName()));
+        if (log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            while (!log.atEnd()) {
+                const QByteArray line = log.readLine().trimmed();
+                if (line.startsWith("collided "))
+                    collided.insert(line.mid(9));
+            }
+        }
+    }
     for (const QString &folder : {a, b}) {
         QFile log(QDir(folder).filePath(QStringLiteral("changes-") + QDir(folder).dirName()));
         if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -328,11 +387,15 @@ int check(const QString &a, const QString &b)
                 continue;
             }
             const QByteArrayList parts = line.split(' ');
-            if (parts.size() < 3 || (parts[0] != "add" && parts[0] != "edit"))
+            if (parts.size() < 4 || (parts[0] != "add" && parts[0] != "edit"))
                 continue;
             ++count["changes"];
+            const bool collision = parts[0] == "edit" && collided.contains(parts[3]);
             if (present(final, parts[0], parts[1])) {
                 ++count["in_final_file"];
+            } else if (collision && (present(backups, parts[0], parts[1]) ||
+                                     present(conflicts, parts[0], parts[1]))) {
+                ++count["only_kept_aside_true_collision"];
             } else if (present(backups, parts[0], parts[1])) {
                 ++count["only_in_backups"];
             } else if (present(conflicts, parts[0], parts[1])) {
@@ -344,10 +407,11 @@ int check(const QString &a, const QString &b)
         }
     }
     std::printf("changes=%d in_final_file=%d only_in_backups=%d only_in_conflict_copies=%d "
-                "lost=%d backup_files=%d conflict_copies=%d folders_alike=%s\n",
+                "only_kept_aside_true_collision=%d lost=%d backup_files=%d "
+                "conflict_copies=%d folders_alike=%s\n",
                 count["changes"], count["in_final_file"], count["only_in_backups"],
-                count["only_in_conflict_copies"], count["lost"], backupFiles, conflictFiles,
-                alike ? "yes" : "no");
+                count["only_in_conflict_copies"], count["only_kept_aside_true_collision"],
+                count["lost"], backupFiles, conflictFiles, alike ? "yes" : "no");
     return count["lost"] == 0 ? 0 : 1;
 }
 

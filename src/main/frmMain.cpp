@@ -245,7 +245,10 @@ void TfrmMain::FormCreate()
 
 bool TfrmMain::SaveRecordFile()
 {
-    return m_keeper->recordFile.SaveRecordFile(m_keeper->tables);
+    const RecordFile::EditSaved saved = m_keeper->recordFile.saveMerging(m_keeper->tables);
+    if (saved == RecordFile::EditSaved::SavedOntoNewer)
+        showMergedSoon();
+    return saved != RecordFile::EditSaved::NotSaved;
 }
 
 QTreeWidgetItem *TfrmMain::selectedNode() const

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 #include <memory>
@@ -21,6 +22,7 @@ class UserSettings;
 class QMenu;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
+struct ConflictCopy;
 class MinimiseWatcher;
 class TfrmAddItem;
 class TfrmAbout;
@@ -226,14 +228,19 @@ private:
 
     // Another writer of the record file (frmMain_sync.cpp).
     void setUpSync();
-    void mentionConflictCopies();
+    // Conflict copies beside the record file (frmMain_conflicts.cpp).
+    void lookAtConflictCopies();
+    void offerToMerge(const ConflictCopy &copy);
     void syncWithDisk();
     void resumeSync();
     bool somethingPending() const;
     bool panelChanged() const;
-    void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree);
+    // Shows fresh tables in place of the tables: a version read from disk (taken as the base), or
+    // tables merged here and saved next.
+    void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, bool fromDisk = true);
     void askForPasswordChangedElsewhere();
     void saveEdit(int k, const TDetail &before);
+    void showMergedSoon();
 
     // Protection against what is on disk (frmMain_protect.cpp).
     void warnIfNoLongerProtected();
@@ -310,4 +317,6 @@ private:
     Place m_place;
     // The commands switched off while locked, to be switched on again.
     QList<QAction *> m_lockedOff;
+    // Conflict copies named or offered in this run.
+    QSet<QString> m_conflictCopiesNamed;
 };

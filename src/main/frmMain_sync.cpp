@@ -1,5 +1,5 @@
 // Another writer of the record file, a sync tool bringing another computer's version: it is shown
-// as soon as nothing is pending, and conflict copies beside it are mentioned at start-up.
+// as soon as nothing is pending; conflict copies beside it are looked at in frmMain_conflicts.cpp.
 #include "main/frmMain.h"
 
 #include "AddItem/frmAddItem.h"
@@ -12,7 +12,6 @@
 #include "platform/filechangewatcher.h"
 #include "platform/memolines.h"
 #include "platform/text.h"
-#include "store/conflictcopies.h"
 #include "store/memorytree.h"
 #include "ui_frmMain.h"
 
@@ -24,19 +23,12 @@
 #include <QSet>
 #include <QTimer>
 
-namespace MainText
-{
-const QString ConflictCopies = QStringLiteral(
-    "A file-sync program has left copies of Info File beside it, made when it was changed on two "
-    "computers at once:\n\n%1\n\nTresmora goes on with \"%2\" and does not read the copies. The "
-    "Manual says how to look into them.");
-} // namespace MainText
-
 void TfrmMain::setUpSync()
 {
-    mentionConflictCopies();
+    lookAtConflictCopies();
     m_fileWatcher = new FileChangeWatcher(m_keeper->recordFile.path(), this);
     connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
+    connect(m_fileWatcher, &FileChangeWatcher::folderChanged, this, &TfrmMain::syncWithDisk);
     m_syncRetry = new QTimer(this);
     m_syncRetry->setSingleShot(true);
     m_syncRetry->setInterval(250);
@@ -44,20 +36,6 @@ void TfrmMain::setUpSync()
     // An in-place edit ending, confirmed or not, may be what held a reload back.
     connect(static_cast<NodeEditDelegate *>(ui->treCntn->itemDelegate()),
             &NodeEditDelegate::editEnded, this, [this] { resumeSync(); });
-}
-
-void TfrmMain::mentionConflictCopies()
-{
-    const QFileInfo file(m_keeper->recordFile.path());
-    const QStringList copies =
-        conflictCopies(file.absoluteDir().entryList(QDir::Files | QDir::Hidden), file.fileName());
-    if (copies.isEmpty())
-        return;
-    QStringList quoted;
-    for (const QString &name : copies)
-        quoted << u'"' + name + u'"';
-    m_platform.dialogs.showMessage(
-        MainText::ConflictCopies.arg(quoted.join(u'\n'), file.fileName()));
 }
 
 // The panel's fields differ from the item as stored.
@@ -118,6 +96,7 @@ void TfrmMain::syncWithDisk()
     // A version that cannot be read yet (half-synced) is left alone until its next change.
     if (state != OutsideChanges::State::Same)
         emit recordFileChecked(state);
+    lookAtConflictCopies();
 }
 
 // The records protected under another entry password (changed on another computer), or protected
@@ -158,7 +137,7 @@ void TfrmMain::askForPasswordChangedElsewhere()
     m_keeper->recordFile.keepUnsaved(m_keeper->tables);
 }
 
-void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
+void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, bool fromDisk)
 {
     // Where the user was: the selected node by its group's name and its title, the open groups.
     QByteArray groupName;
@@ -188,7 +167,8 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
     ui->treCntn->clear();
     fresh.HeldNodeText = m_keeper->tables.HeldNodeText;
     m_keeper->tables = std::move(fresh);
-    m_keeper->recordFile.takeNewer();
+    if (fromDisk)
+        m_keeper->recordFile.takeNewer();
 
     QTreeWidgetItem *target = nullptr;
     for (int g = 0; g < freshTree.rootCount(); ++g) {
@@ -219,11 +199,15 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree)
 
 void TfrmMain::saveEdit(int k, const TDetail &before)
 {
-    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) !=
+    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) ==
         RecordFile::EditSaved::SavedOntoNewer)
-        return;
-    // The file holds another writer's version with this edit in it: it is shown once the
-    // selection change or the click that committed the edit is over.
+        showMergedSoon();
+}
+
+void TfrmMain::showMergedSoon()
+{
+    // The file holds another writer's version with this change in it: it is shown once the
+    // command, the selection change or the click that saved it is over.
     m_syncWanted = true;
     resumeSync();
 }

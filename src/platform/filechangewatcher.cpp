@@ -24,7 +24,8 @@ FileChangeWatcher::FileChangeWatcher(const QString &filePath, QObject *parent)
         if (!m_settle.isActive() && status() != m_reported)
             noticed(false);
     });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { noticed(false); });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            [this] { noticed(false, true); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { noticed(true); });
     m_watcher.addPath(m_folder);
     watchAgain();
@@ -55,9 +56,10 @@ FileChangeWatcher::Status FileChangeWatcher::status() const
             nanoseconds(st.st_ctim)};
 }
 
-void FileChangeWatcher::noticed(bool fileItself)
+void FileChangeWatcher::noticed(bool fileItself, bool folder)
 {
     m_fileEvent = m_fileEvent || fileItself;
+    m_folderEvent = m_folderEvent || folder;
     // A new file renamed over the old one needs a watch of its own at once, so that writes to it
     // during the burst are seen.
     watchAgain();
@@ -88,8 +90,12 @@ void FileChangeWatcher::settled()
     watchAgain();
     const Status now = status();
     const bool changed = m_fileEvent || now != m_reported;
+    const bool folderChanged = m_folderEvent;
     m_fileEvent = false;
+    m_folderEvent = false;
     m_reported = now;
     if (changed)
         emit mayHaveChanged();
+    if (folderChanged)
+        emit this->folderChanged();
 }

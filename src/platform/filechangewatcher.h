@@ -29,6 +29,8 @@ public:
 signals:
     // Once per burst of changes.
     void mayHaveChanged();
+    // Once per burst of changes of the folder: a file beside it came, went or was renamed.
+    void folderChanged();
 
 private:
     struct Status {
@@ -42,7 +44,7 @@ private:
     };
 
     Status status() const;
-    void noticed(bool fileItself);
+    void noticed(bool fileItself, bool folder = false);
     void watchAgain();
     void settled();
 
@@ -55,4 +57,5 @@ private:
     Status m_reported;
     qint64 m_watchedInode = -1;
     bool m_fileEvent = false;
+    bool m_folderEvent = false;
 };

@@ -23,7 +23,8 @@ QStringList conflictCopies(const QStringList &fileNames, const QString &recordFi
     const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
     QStringList copies;
     for (const QString &name : fileNames) {
-        if (name == recordFile || name.endsWith(QStringLiteral(".bak")))
+        if (name == recordFile || name.endsWith(QStringLiteral(".bak")) ||
+            name.endsWith(QStringLiteral(".merged")))
             continue;
         // A mark put before the suffix ("Info.sync-conflict-....trm") or after the whole name
         // ("Info.trm.conflict").

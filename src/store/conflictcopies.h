@@ -13,6 +13,7 @@
 //   Info (SFConflict me@example.org 2024-01-02-10-10-10).trm
 //   Info.trm.conflict
 // Returns those among a folder's file names, sorted. The program's own backups
-// ("Info.trm.1.bak") and a sync program's conflict copies of them are not copies of the file.
+// ("Info.trm.1.bak"), a sync program's conflict copies of them, and copies already merged (renamed
+// "<name>.merged") are not copies of the file.
 QStringList conflictCopies(const QStringList &fileNames,
                            const QString &recordFile = QStringLiteral("Info.trm"));

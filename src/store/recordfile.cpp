@@ -1,6 +1,7 @@
 #include "store/recordfile.h"
 
 #include "store/memorytree.h"
+#include "store/merge.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
 
@@ -40,43 +41,85 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
     // damaged, but it held no records: nothing to keep aside.
     if (!parseRecordFile(*plain, m_key, tables, tree, m_report) && !data.isEmpty())
         m_notLoaded = data;
+    m_base = tables;
 }
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
 {
+    return saveChecked(tables, std::nullopt) != EditSaved::NotSaved;
+}
+
+RecordFile::EditSaved RecordFile::saveMerging(const RecordTables &tables)
+{
     return saveChecked(tables, std::nullopt);
 }
 
-bool RecordFile::saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state)
+RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
+                                              std::optional<OutsideChanges::State> state)
 {
     // Until a save succeeds, the tables hold changes the file lacks.
     m_unsaved = true;
     if (m_savesRefused) {
         m_report(m_protection ? RecordText::NotSavedOtherPassword
                               : RecordText::NotSavedProtectedThere);
-        return false;
+        return EditSaved::NotSaved;
     }
     if (!isStorable(tables)) {
         m_report(RecordText::UnstorableLine);
-        return false;
+        return EditSaved::NotSaved;
     }
+    RecordTables theirs;
+    MemoryNodeTree theirTree;
+    if (!state)
+        state = m_outside.check(&theirs, &theirTree);
+    else if (*state == OutsideChanges::State::Newer)
+        readsCompletely(*m_outside.seen(), theirs, theirTree);
+    // Another writer's version gets this computer's changes since the base; it is kept aside
+    // only when something of it is not in what is written.
+    std::optional<MergeResult> merge;
+    if (*state == OutsideChanges::State::Newer)
+        merge = mergeTables(m_base, tables, theirs);
+    const bool keepTheirs = merge && (!merge->fits || !merge->collisions.isEmpty());
     QString keptAs;
-    if (!mayReplace(state ? *state : m_outside.check(), &keptAs))
-        return false;
+    if (!mayReplace(*state, &keptAs, keepTheirs))
+        return EditSaved::NotSaved;
     const std::optional<QByteArray> seen = m_outside.seen();
     if (!keepNotLoaded())
-        return false;
-    const QByteArray bytes = storedBytes(serialiseRecordFile(tables, m_key));
+        return EditSaved::NotSaved;
+    const QByteArray ours = serialiseRecordFile(tables, m_key);
+    const QByteArray plain =
+        merge && merge->fits ? serialiseRecordFile(merge->merged, m_key) : ours;
+    const QByteArray bytes = storedBytes(plain);
     QString cameBetween;
     if (!write(bytes, seen, &cameBetween))
-        return false;
-    m_outside.tookVersion(bytes);
+        return EditSaved::NotSaved;
+    m_lastWrittenHash = versionHash(bytes);
+    m_written.emplace_back(m_lastWrittenHash, merge ? std::move(theirs) : m_base);
+    // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
+    // other computer's.
+    if (m_written.size() > 8)
+        m_written.pop_front();
+    // A merged version is not the tables' own: the caller reloads it, and until then the look
+    // at the disk takes it for a newer one.
+    const bool ontoNewer = plain != ours;
+    if (!ontoNewer)
+        m_outside.tookVersion(bytes);
+    m_base = tables;
     m_unsaved = false;
-    for (const QString &backup : {keptAs, cameBetween}) {
-        if (!backup.isEmpty())
-            m_report(backupNotice(RecordText::ChangedElsewhere, backup));
+    if (merge) {
+        for (const QString &message : std::as_const(merge->messages))
+            m_report(message);
     }
-    return true;
+    if (!keptAs.isEmpty()) {
+        const QString what = !merge                     ? RecordText::ChangedElsewhere
+                             : !merge->fits             ? MergeText::DoesNotFit
+                             : merge->collisions.size() ? collisionsNotice(merge->collisions)
+                                                        : RecordText::ChangedElsewhere;
+        m_report(backupNotice(what, keptAs));
+    }
+    if (!cameBetween.isEmpty())
+        m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
+    return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
 }
 
 bool RecordFile::write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
@@ -138,7 +181,7 @@ QString RecordFile::keepIfCameBetween(const QString &oldVersion,
     return backup;
 }
 
-bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
+bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs, bool keepNewer)
 {
     switch (state) {
     case OutsideChanges::State::Same:
@@ -149,6 +192,8 @@ bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs)
         m_report(whyNotReadable());
         return false;
     case OutsideChanges::State::Newer:
+        if (!keepNewer)
+            return true;
         break;
     }
     const QByteArray &newer = *m_outside.seen();
@@ -216,11 +261,36 @@ bool RecordFile::takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key)
 
 OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &freshTree)
 {
-    return m_outside.check(&fresh, &freshTree);
+    const OutsideChanges::State state = m_outside.check(&fresh, &freshTree);
+    m_newer.reset();
+    if (state == OutsideChanges::State::Newer)
+        m_newer = fresh;
+    return state;
+}
+
+const RecordTables *RecordFile::writtenOnto(const QByteArray &hash) const
+{
+    for (const auto &[written, onto] : m_written) {
+        if (written == hash)
+            return &onto;
+    }
+    return nullptr;
+}
+
+std::optional<RecordTables> RecordFile::readCopy(const QByteArray &bytes) const
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    if (!readsCompletely(bytes, tables, tree))
+        return std::nullopt;
+    return tables;
 }
 
 void RecordFile::takeNewer()
 {
+    if (m_newer)
+        m_base = std::move(*m_newer);
+    m_newer.reset();
     // What a partial load left out goes aside before the tables stop showing that load.
     keepNotLoaded();
     m_outside.tookSeen();
@@ -228,26 +298,10 @@ void RecordFile::takeNewer()
     m_unsaved = false;
 }
 
-RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int k, const TDetail &before)
+RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int, const TDetail &)
 {
-    // With other changes unsaved, the tables must be saved whole.
-    if (m_unsaved || !isStorable(tables))
-        return SaveRecordFile(tables) ? EditSaved::Saved : EditSaved::NotSaved;
-    RecordTables theirs;
-    MemoryNodeTree theirTree;
-    const OutsideChanges::State state = m_outside.check(&theirs, &theirTree);
-    if (state != OutsideChanges::State::Newer || !applyItemEdit(theirs, tables, k, before))
-        return saveChecked(tables, state) ? EditSaved::Saved : EditSaved::NotSaved;
-    // The tables keep the version they came from until the caller reloads, so a save of them
-    // before that keeps this one as a backup first.
-    QString cameBetween;
-    if (!write(storedBytes(serialiseRecordFile(theirs, m_key)), m_outside.seen(), &cameBetween)) {
-        m_unsaved = true;
-        return EditSaved::NotSaved;
-    }
-    if (!cameBetween.isEmpty())
-        m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
-    return EditSaved::SavedOntoNewer;
+    // The merge puts the edit into another writer's version where that item is unchanged there.
+    return saveMerging(tables);
 }
 
 void RecordFile::keepUnsaved(const RecordTables &tables)
@@ -256,7 +310,7 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
         return;
     const OutsideChanges::State state = m_outside.check();
     if (!m_savesRefused && state != OutsideChanges::State::NotReadable &&
-        saveChecked(tables, state))
+        saveChecked(tables, state) != EditSaved::NotSaved)
         return;
     if (!m_protection && protectedOnDisk()) {
         keepUnsavedOutside(tables);

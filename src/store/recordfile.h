@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 // The record file on disk: read at start-up, rewritten whole after every change, and read again
 // when another writer (a sync tool) has replaced it.
@@ -24,8 +26,9 @@ public:
     void LoadRecordFile(RecordTables &tables, NodeTree &tree);
 
     // Replaces the file with the tables' contents; on any failure the old file stays whole and
-    // the report says why. Another writer's version found on disk is kept as a backup first, or,
-    // when it cannot be read, not replaced at all. Returns whether the file was written.
+    // the report says why. Another writer's version found on disk gets the tables' changes since
+    // the base put into it (saveMerging), or, when it cannot be read, is not replaced at all.
+    // Returns whether the file was written.
     bool SaveRecordFile(const RecordTables &tables);
 
     // The key the file is protected with: loads open it, saves seal it. None for the plain file.
@@ -59,10 +62,23 @@ public:
         SavedOntoNewer, // written onto another writer's version: the caller reloads to show it
         NotSaved,
     };
-    // Saves the commit of item k of the tables, which held before until then. When another
-    // writer's version holds that item unchanged, the edit goes into that version, so neither
-    // is lost; otherwise this is SaveRecordFile.
+    // Saves the tables. When another writer's version is on disk, the tables' changes since the
+    // base are put into it and that is saved (SavedOntoNewer: the caller reloads to show it);
+    // only what was changed differently on both sides keeps the other version as a backup.
+    EditSaved saveMerging(const RecordTables &tables);
+    // Saves the commit of item k of the tables, which held before until then, as saveMerging.
     EditSaved saveEdit(const RecordTables &tables, int k, const TDetail &before);
+
+    // The version the tables started from: the one last read or written.
+    const RecordTables &base() const { return m_base; }
+    // The SHA-256 of the version this program wrote last; empty before the first save.
+    const QByteArray &lastWrittenHash() const { return m_lastWrittenHash; }
+    // For one of the last versions this program wrote, by its SHA-256, the version it was
+    // written onto (what a copy of it that a sync tool kept aside grew from); none for another.
+    const RecordTables *writtenOnto(const QByteArray &hash) const;
+    // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
+    // with the key held; none when any part of it cannot be read.
+    std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
 
     // For closing: tables holding changes that could not be saved are saved now when the file
     // on disk can be read, else kept as a backup beside it, so that closing loses nothing.
@@ -94,10 +110,11 @@ private:
     std::optional<QByteArray> plainBytes(const QByteArray &stored, bool quiet = false) const;
     // Reads a version completely without showing anything.
     bool readsCompletely(const QByteArray &bytes, RecordTables &tables, NodeTree &tree) const;
-    bool saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state);
+    EditSaved saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state);
     // Before writing, with the file on disk in that state: whether it may be replaced, with
-    // *keptAs naming the backup of another writer's version when one was kept.
-    bool mayReplace(OutsideChanges::State state, QString *keptAs);
+    // *keptAs naming the backup of another writer's version when one was kept (unless keepNewer
+    // is false: everything of it is in what is written).
+    bool mayReplace(OutsideChanges::State state, QString *keptAs, bool keepNewer = true);
     // Writes the file, reporting a failure. A version other than the one seen before (none: no
     // file) that the write replaced, another writer's put there in between, is kept:
     // *cameBetween names where.
@@ -125,6 +142,12 @@ private:
     // The file could not be read at load: replacing it would lose it.
     bool m_unreadable = false;
     OutsideChanges m_outside;
+    RecordTables m_base;
+    // The tables of the newer version readNewer found last, until the window takes them.
+    std::optional<RecordTables> m_newer;
+    QByteArray m_lastWrittenHash;
+    // The last few versions written, by hash, with what each was written onto.
+    std::deque<std::pair<QByteArray, RecordTables>> m_written;
     bool m_unsaved = false;
     bool m_savesRefused = false;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "outsidewriter.h"
+#include "store/merge.h"
 #include "support/modalanswer.h"
 #include "support/userinput.h"
 
@@ -85,11 +86,10 @@ void typeLogin(const MainWindow &m, QTreeWidgetItem *item, const QString &login)
     retype(m.ui().edtLogin, login);
 }
 
-// The one message of a save that kept another writer's version, here the second backup.
-void expectSecondBackupNamed(MainWindow &m)
+// The one message of a save that met Books changed differently on the other computer.
+void expectBooksCollided(MainWindow &m, const QString &backup)
 {
-    m.platform.dialogs.expectMessage(
-        backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.2.bak")));
+    m.platform.dialogs.expectMessage(backupNotice(collisionsNotice({{"Shops", "Books"}}), backup));
 }
 
 using Action = std::function<void(MainWindow &)>;
@@ -285,21 +285,23 @@ private slots:
         QCOMPARE(readAllOf(InfoFile), elsewhere());
     }
 
-    // The same item changed on both sides: ours is saved, theirs kept, and the user told.
+    // The same item changed on both sides: ours is saved, theirs kept, and the user told; the
+    // rest of the other computer's changes are merged.
     void editOfAnItemChangedElsewhere()
     {
         MainWindow m;
         typeLogin(m, m.item(1, 0), "typed");
         QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
         QTRY_VERIFY(m.window->reloadWaiting());
-        m.platform.dialogs.expectMessage(
-            backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.1.bak")));
+        expectBooksCollided(m, QStringLiteral("Info.trm.1.bak"));
         click(m.ui().btnChg);
         QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
         QCOMPARE(onDisk("Books", "<Login="), "typed");
         QCOMPARE(onDisk("Books", "<Password="), "pages");
         QTRY_VERIFY(!m.window->reloadWaiting());
-        QCOMPARE(shown(m), ShownHere);
+        QTRY_COMPARE(shown(m), ShownElsewhere);
+        QCOMPARE(selected(m)->text(0), "Books");
+        QCOMPARE(m.ui().edtLogin->text(), "typed");
     }
 
     void inPlaceEditHoldsTheReloadBack()
@@ -340,33 +342,35 @@ private slots:
     void rewriteJustBeforeASave_data()
     {
         QTest::addColumn<Action>("save");
-        QTest::addColumn<QStringList>("ours");
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<bool>("collided");
         QTest::newRow("deleting an item") << Action([](MainWindow &m) {
             m.select(m.item(0, 1));
             m.platform.dialogs.expectConfirm(DeleteItem, true);
-            expectSecondBackupNamed(m);
             click(m.ui().btnDelItem);
-        }) << QStringList{"Mail", "  Home mail", "Shops", "  Books"};
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "Shops", "  Books", "Games"}
+                                          << false;
         QTest::newRow("naming a new group") << Action([](MainWindow &m) {
             click(m.ui().btnAddGrp);
             QTreeWidgetItem *node = m.group(2);
             QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
             QVERIFY(editor);
             QTest::keyClicks(editor, "Travel");
-            expectSecondBackupNamed(m);
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_VERIFY(editor.isNull());
-        }) << QStringList{"Mail", "  Home mail", "  Work mail", "Shops", "  Books", "Travel"};
+        }) << ShownElsewhere + QStringList{"Travel"}
+                                            << false;
         QTest::newRow("editing an item changed there too") << Action([](MainWindow &m) {
             typeLogin(m, m.item(1, 0), "typed");
-            expectSecondBackupNamed(m);
+            expectBooksCollided(m, QStringLiteral("Info.trm.2.bak"));
             click(m.ui().btnChg);
-        }) << ShownHere;
+        }) << ShownElsewhere << true;
     }
     void rewriteJustBeforeASave()
     {
         QFETCH(Action, save);
-        QFETCH(QStringList, ours);
+        QFETCH(QStringList, merged);
+        QFETCH(bool, collided);
         MainWindow m;
         QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
         QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
@@ -375,14 +379,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(m.platform.dialogs.pending(), 0);
-        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
         QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
-        QCOMPARE(shown(m), ours);
-        // The file is ours now: the window goes on with it, and nothing more is kept.
+        // The window shows the merged version, and goes on with it: nothing more is kept.
+        QTRY_COMPARE(shown(m), merged);
+        QVERIFY(!m.window->reloadWaiting());
         QTest::qWait(800);
-        QCOMPARE(shown(m), ours);
-        QCOMPARE(backups(), (QStringList{"Info.trm.1.bak", "Info.trm.2.bak"}));
-        QVERIFY(onDisk("New mail", "<Login=").isEmpty());
+        QCOMPARE(shown(m), merged);
+        if (collided)
+            QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
+        const QStringList kept = collided ? QStringList{"Info.trm.1.bak", "Info.trm.2.bak"}
+                                          : QStringList{"Info.trm.1.bak"};
+        QCOMPARE(backups(), kept);
+        QCOMPARE(onDisk("New mail", "<Login="), "me@new");
     }
 
     // --- a version that cannot be read yet ---
@@ -407,8 +415,7 @@ private slots:
         QCOMPARE(backups(), QStringList());
     }
 
-    // A change made meanwhile waits in the window and is saved once the file is complete, the
-    // other version kept beside it.
+    // A change made meanwhile waits in the window and is put into the file once it is complete.
     void changeMadeWhileTheFileIsHalfWritten()
     {
         MainWindow m;
@@ -425,15 +432,14 @@ private slots:
         QCOMPARE(shown(m), ours);
         QCOMPARE(readAllOf(InfoFile), half);
 
-        m.platform.dialogs.expectMessage(
-            backupNotice(RecordText::ChangedElsewhere, QStringLiteral("Info.trm.1.bak")));
         QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::InPlace));
-        QTRY_COMPARE(backups(), QStringList{"Info.trm.1.bak"});
-        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
-        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        const QStringList merged{"Mail", "  New mail", "  Home mail", "Shops", "  Books", "Games"};
+        QTRY_COMPARE(shown(m), merged);
         QVERIFY(onDisk("Work mail", "<Login=").isEmpty());
         QCOMPARE(onDisk("Home mail", "<Login="), "me@home");
-        QCOMPARE(shown(m), ours);
+        QCOMPARE(onDisk("New mail", "<Login="), "me@new");
+        QCOMPARE(onDisk("Books", "<Password="), "changed elsewhere");
+        QCOMPARE(backups(), QStringList());
     }
 
     void changeStillUnsavedIsKeptOnClosing()
@@ -458,6 +464,8 @@ private slots:
 
     // --- conflict copies ---
 
+    // Copies that cannot be read are named, in one box; a readable one is offered for merging
+    // (tst_syncmerge).
     void conflictCopiesAreNamedAtStart_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -480,7 +488,7 @@ private slots:
         FakePlatform platform;
         QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
         for (const QString &name : files)
-            QVERIFY(writeAllTo(name, elsewhere()));
+            QVERIFY(writeAllTo(name, "not a record file"));
         WriteEntryPassword(MainWindow::Password.toUtf8());
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                                      MainWindow::Password);
@@ -499,8 +507,15 @@ private slots:
                                  platform.taskbar, platform.settings});
         QCOMPARE(platform.dialogs.pending(), 0);
         QCOMPARE(window.tables().ItemCount, 3);
-        // Mentioned once: a copy arriving later is not.
-        QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", elsewhere()));
+        // Each is named once a run; one arriving later is named as soon as it is there.
+        platform.dialogs.expectMessage(
+            QStringLiteral("A file-sync program has left copies of Info File beside it, made when "
+                           "it was changed on two computers at once:\n\n"
+                           "\"Info.sync-conflict-20240303-101010-ABCDEFG.trm\"\n\nTresmora goes "
+                           "on with \"Info.trm\" and does not read the copies. The Manual says "
+                           "how to look into them."));
+        QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", "damaged"));
+        QTRY_COMPARE(platform.dialogs.pending(), 0);
         QTest::qWait(600);
     }
 };

@@ -27,6 +27,10 @@ private slots:
         // Everything else a data folder holds.
         QTest::newRow("the file itself") << "Info.trm" << false;
         QTest::newRow("our backup") << "Info.trm.3.bak" << false;
+        QTest::newRow("a copy already merged")
+            << "Info.sync-conflict-20240102-101010-ABCDEFG.trm.merged" << false;
+        QTest::newRow("a copy after the whole name already merged")
+            << "Info.trm.conflict.merged" << false;
         QTest::newRow("a sync program's copy of our backup")
             << "Info.trm.3.sync-conflict-20240102-101010-ABCDEFG.bak" << false;
         QTest::newRow("the entry-password file's conflict")

@@ -1,6 +1,7 @@
 #include "outsidewriter.h"
 #include "recordfixture.h"
 #include "store/memorytree.h"
+#include "store/merge.h"
 #include "store/recordfile.h"
 #include "store/recordformat.h"
 #include "store/safefile.h"
@@ -70,6 +71,22 @@ QByteArray passwordIn(const QByteArray &bytes, const QByteArray &title)
             return tables.Items[k].Password;
     }
     return {};
+}
+
+QByteArray loginIn(const QByteArray &bytes, const QByteArray &title)
+{
+    const RecordTables tables = tablesOf(bytes);
+    for (int k = 1; k <= tables.ItemCount; ++k) {
+        if (tables.Items[k].Title == title)
+            return tables.Items[k].Login;
+    }
+    return {};
+}
+
+// The box of a save that met Books changed differently on the other computer.
+QString booksCollided(const QString &backup)
+{
+    return backupNotice(collisionsNotice({{"Shops", "Books"}}), backup);
 }
 
 // Runs save with files limited to limit bytes, as on a nearly full disk.
@@ -187,13 +204,13 @@ private slots:
 
     // --- before every save ---
 
-    void saveKeepsAnotherWritersVersion_data()
+    void saveMergesIntoAnotherWritersVersion_data()
     {
         QTest::addColumn<OutsideWrite>("how");
         QTest::newRow("new file renamed over it") << OutsideWrite::ThenRename;
         QTest::newRow("rewritten in place") << OutsideWrite::InPlace;
     }
-    void saveKeepsAnotherWritersVersion()
+    void saveMergesIntoAnotherWritersVersion()
     {
         QFETCH(OutsideWrite, how);
         Shared s;
@@ -201,19 +218,69 @@ private slots:
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), how));
 
         s.tables.Items[1].Login = "mine";
-        QVERIFY(s.file.SaveRecordFile(s.tables));
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak")});
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList{"Info.trm.1.bak"});
+        const QByteArray merged = readAllOf("Info.trm");
+        QCOMPARE(titlesOf(tablesOf(merged)),
+                 (QByteArrayList{"New mail", "Home mail", "Work mail", "Books"}));
+        QCOMPARE(loginIn(merged, "Home mail"), "mine");
+        QCOMPARE(passwordIn(merged, "Books"), "changed elsewhere");
+        QCOMPARE(tablesOf(merged).GroupCount, 3);
+        QVERIFY(!s.file.hasUnsavedChanges());
+        QCOMPARE(s.file.lastWrittenHash(), versionHash(merged));
+
+        // The window reloads the merged version; saving it again keeps nothing aside.
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        QCOMPARE(s.file.base().ItemCount, 4);
+        fresh.Items[3].Login = "again";
+        QCOMPARE(s.file.saveMerging(fresh), RecordFile::EditSaved::Saved);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList{"Info.trm.1.bak"});
+    }
+
+    // A second change saved before the window has shown the merged version goes in too, and
+    // the first is not taken for a collision with itself.
+    void secondSaveBeforeTheReload()
+    {
+        Shared s;
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.tables.Items[1].Login = "first";
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        s.tables.Items[1].Login = "second";
+        s.tables.Items[2].URL = "https://work.example";
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
+        QCOMPARE(titlesOf(onDisk), (QByteArrayList{"New mail", "Home mail", "Work mail", "Books"}));
+        QCOMPARE(onDisk.Items[2].Login, "second");
+        QCOMPARE(onDisk.Items[3].URL, "https://work.example");
+    }
+
+    // Only what was changed differently on both sides keeps the other version aside.
+    void collisionKeepsTheOtherVersion()
+    {
+        Shared s;
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.tables.Items[3].Password = "mine";
+        s.tables.Items[1].Login = "also mine";
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.messages, QStringList{booksCollided("Info.trm.2.bak")});
+        QCOMPARE(s.messages[0],
+                 "Info File was changed on another computer too, and \"Books\" in \"Shops\" "
+                 "changed differently there: this computer's version is saved. The file as it was "
+                 "is kept as \"Info.trm.2.bak\".");
         QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
         QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
-        QCOMPARE(tablesOf(readAllOf("Info.trm")).Items[1].Login, "mine");
-        QVERIFY(!s.file.hasUnsavedChanges());
-
-        // The next save finds its own version: nothing more is kept.
-        s.messages.clear();
-        QVERIFY(s.file.SaveRecordFile(s.tables));
-        QVERIFY(s.messages.isEmpty());
-        QVERIFY(!QFile::exists("Info.trm.3.bak"));
+        const QByteArray merged = readAllOf("Info.trm");
+        QCOMPARE(passwordIn(merged, "Books"), "mine");
+        QCOMPARE(loginIn(merged, "Home mail"), "also mine");
+        QCOMPARE(loginIn(merged, "New mail"), "me@new");
     }
 
     void saveAfterTheFileWasRemovedWritesIt()
@@ -246,13 +313,14 @@ private slots:
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         QVERIFY(s.file.hasUnsavedChanges());
 
-        // The rest arrives: the next save keeps that version and writes ours.
+        // The rest arrives: the next save puts the change into that version.
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::InPlace));
         s.messages.clear();
         QVERIFY(s.file.SaveRecordFile(s.tables));
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
-        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        QCOMPARE(loginIn(readAllOf("Info.trm"), "Home mail"), "mine");
+        QCOMPARE(passwordIn(readAllOf("Info.trm"), "Books"), "changed elsewhere");
         QVERIFY(!s.file.hasUnsavedChanges());
     }
 
@@ -261,6 +329,7 @@ private slots:
     {
         Shared s;
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.tables.Items[3].Password = "mine";
         for (int i = 0; i < 50; ++i)
             s.tables.Items[1].Dscp << QByteArray(100, 'x');
         const qint64 theirs = elsewhere().size();
@@ -273,8 +342,7 @@ private slots:
 
         s.messages.clear();
         QVERIFY(s.file.SaveRecordFile(s.tables));
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(s.messages, QStringList{booksCollided("Info.trm.1.bak")});
         QVERIFY(!QFile::exists("Info.trm.2.bak"));
     }
 
@@ -282,6 +350,7 @@ private slots:
     {
         Shared s;
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+        s.tables.Items[3].Password = "mine";
         // The disk takes no more than a few bytes: the backup cannot be written.
         QVERIFY(!withFileSizeLimit(10, [&] { return s.file.SaveRecordFile(s.tables); }));
         QCOMPARE(s.messages, QStringList{RecordText::NotSavedNoBackup});
@@ -357,8 +426,7 @@ private slots:
         QVERIFY(replaced.oldVersion.isEmpty());
         QCOMPARE(readAllOf("Info.trm"), QByteArray("the old version"));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
-        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result,
-                 WriteResult::OpenFailed);
+        QCOMPARE(writeFileSwapping("missing-folder/Info.trm", "x").result, WriteResult::OpenFailed);
     }
 
     // --- an edit of one item saved onto another writer's version ---
@@ -458,14 +526,14 @@ private slots:
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
         const TDetail before = s.tables.Items[3];
         s.tables.Items[3].Password = "mine";
-        QCOMPARE(s.file.saveEdit(s.tables, 3, before), RecordFile::EditSaved::Saved);
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(s.file.saveEdit(s.tables, 3, before), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.messages, QStringList{booksCollided("Info.trm.1.bak")});
         QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
         QCOMPARE(passwordIn(readAllOf("Info.trm"), "Books"), "mine");
     }
 
-    // With an earlier change still unsaved, the tables are saved whole, the other version kept.
+    // With an earlier change still unsaved (the file was arriving), both go into the other
+    // version once it is whole.
     void editWithAnEarlierChangeUnsaved()
     {
         Shared s;
@@ -476,12 +544,14 @@ private slots:
         s.messages.clear();
         const TDetail before = s.tables.Items[2];
         s.tables.Items[2].Login = "edited";
-        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::Saved);
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
+        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::SavedOntoNewer);
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
-        QCOMPARE(onDisk.Items[1].URL, "earlier");
-        QCOMPARE(onDisk.Items[2].Login, "edited");
+        QCOMPARE(titlesOf(onDisk), (QByteArrayList{"New mail", "Home mail", "Work mail", "Books"}));
+        QCOMPARE(onDisk.Items[2].URL, "earlier");
+        QCOMPARE(onDisk.Items[3].Login, "edited");
+        QCOMPARE(onDisk.Items[4].Password, "changed elsewhere");
     }
 
     void editWithNothingElseOnDiskIsAPlainSave()
@@ -524,10 +594,10 @@ private slots:
         s.messages.clear();
 
         s.file.keepUnsaved(s.tables);
-        QCOMPARE(s.messages,
-                 QStringList{backupNotice(RecordText::ChangedElsewhere, "Info.trm.1.bak")});
-        QCOMPARE(tablesOf(readAllOf("Info.trm")).Items[1].Login, "mine");
-        QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(loginIn(readAllOf("Info.trm"), "Home mail"), "mine");
+        QCOMPARE(loginIn(readAllOf("Info.trm"), "New mail"), "me@new");
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
     }
 
     void nothingToKeepOnClosing()

@@ -1,0 +1,33 @@
+#include "store/conflictmerge.h"
+
+#include "store/regularfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
+{
+    ConflictCopy copy;
+    copy.path = path;
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    QString candidate = info.fileName() + QStringLiteral(".merged");
+    for (int n = 2; folder.exists(candidate); ++n)
+        candidate = QStringLiteral("%1.%2.merged").arg(info.fileName()).arg(n);
+    copy.mergedPath = folder.filePath(candidate);
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        return copy;
+    const QByteArray hash = versionHash(*bytes);
+    copy.holdsLastChange = !file.lastWrittenHash().isEmpty() && hash == file.lastWrittenHash();
+    copy.tables = file.readCopy(*bytes);
+    if (const RecordTables *onto = file.writtenOnto(hash))
+        copy.grewFrom = *onto;
+    return copy;
+}
+
+MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current)
+{
+    const RecordTables base = copy.grewFrom ? *copy.grewFrom : sharedPart(*copy.tables, current);
+    return mergeTables(base, *copy.tables, current, OnCollision::KeepTheirs);
+}

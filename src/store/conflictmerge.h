@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/merge.h"
+#include "store/recordfile.h"
+
+#include <QString>
+
+#include <optional>
+
+// A conflict copy of the record file looked at for merging, and the merge of it.
+struct ConflictCopy {
+    QString path;
+    // What it is renamed once merged: "<name>.merged", or "<name>.2.merged" and on.
+    QString mergedPath;
+    // None when it cannot be read completely (damaged, or protected and not opening with the key
+    // held): it is only named then.
+    std::optional<RecordTables> tables;
+    // It is the version this program wrote last: this computer's last change is in it.
+    bool holdsLastChange = false;
+    // It is one of the last versions this program wrote: what it was written onto.
+    std::optional<RecordTables> grewFrom;
+};
+
+ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path);
+
+// The copy's changes put into current. A version this program wrote lately grew from the one it
+// was written onto; of another, only what current lacks is known to be new, so it adds and changes
+// nothing current has. Where both changed, current keeps its own: the copy stays whole under
+// its new name.
+MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "store/nodetree.h"
+#include "store/tables.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// Putting two computers' changes together: this computer's changes since a version both started
+// from (the base) are applied one by one onto the other computer's version. Items are matched by
+// their group, their title and their order among the group's items of that title, after the items
+// that are alike in every field have been paired.
+
+// One item, or one group (empty title), changed differently on both computers.
+struct MergeCollision {
+    QByteArray group;
+    QByteArray title;
+
+    friend bool operator==(const MergeCollision &, const MergeCollision &) = default;
+};
+
+struct MergeResult {
+    // The other version with this computer's changes in it; NodeKeys as a load would give them.
+    RecordTables merged;
+    // What was changed differently on both sides: ours is in merged, theirs only in their version.
+    QList<MergeCollision> collisions;
+    // Changes kept against the other side's (a group deleted here but given items there stays).
+    QStringList messages;
+    // False when both sides' changes together do not fit the tables' capacities: merged is then
+    // ours as it stands, and their version must be kept aside whole.
+    bool fits = true;
+};
+
+enum class OnCollision { TakeOurs, KeepTheirs };
+
+// Applies ours' changes since base onto theirs. Where the same item or group was changed
+// differently on both sides, ours is taken (or theirs kept) and the collision listed.
+MergeResult mergeTables(const RecordTables &base, const RecordTables &ours,
+                        const RecordTables &theirs,
+                        OnCollision onCollision = OnCollision::TakeOurs);
+
+// How many items differ between two versions: in one and not the other, or changed.
+int differingItems(const RecordTables &a, const RecordTables &b);
+
+// A base for a version whose common ancestor with another is unknown: the groups both have and
+// the items of first that second has too (as first holds them). Merged onto second with this
+// base, first adds what second lacks and changes nothing second has.
+RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
+
+// The tree of tables whose items are stored group by group, as mergeTables gives them.
+void buildTree(const RecordTables &tables, NodeTree &tree);
+
+namespace MergeText
+{
+inline const QString GroupStays =
+    QStringLiteral("The group \"%1\" was deleted on this computer but given items on another "
+                   "one; it stays.");
+inline const QString DeletedHereChangedThere =
+    QStringLiteral("\"%1\" in \"%2\" was deleted on this computer but changed on another one; "
+                   "it stays.");
+inline const QString ChangedHereDeletedThere =
+    QStringLiteral("\"%1\" in \"%2\" was deleted on another computer but changed on this one; "
+                   "it stays.");
+inline const QString NameTaken =
+    QStringLiteral("The group \"%1\" could not be renamed \"%2\": another computer gave that name "
+                   "to another group.");
+inline const QString DoesNotFit =
+    QStringLiteral("The changes made on this computer and on another one do not fit in Info File "
+                   "together (at most 50 groups, 100 items a group and 500 items): this "
+                   "computer's version is saved.");
+inline const QString Collided =
+    QStringLiteral("Info File was changed on another computer too, and %1 changed differently "
+                   "there: this computer's version is saved.");
+} // namespace MergeText
+
+// What collided, for a box: ""Books" in "Shops", the group "Games"".
+QString collisionList(const QList<MergeCollision> &collisions);
+// The box of a save that met collisions.
+QString collisionsNotice(const QList<MergeCollision> &collisions);

@@ -1,0 +1,371 @@
+#include "mainwindow.h"
+#include "outsidewriter.h"
+#include "store/merge.h"
+#include "support/modalanswer.h"
+#include "support/userinput.h"
+#include "ui_frmAddItem.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+// The window's commands while another computer's version arrives: what this computer changed goes
+// into that version, the window shows the result, and nothing is kept aside unless the same item
+// or group was changed differently on both.
+
+namespace
+{
+const QString InfoFile = QStringLiteral("Info.trm");
+const QString DeleteItem = QStringLiteral("Delete this item?");
+
+// two-groups.txt as another computer changed it: "New mail" first in "Mail", the password of
+// "Books" changed, a group "Games" added.
+QByteArray elsewhere()
+{
+    return scrambledFixture("two-groups-elsewhere.txt");
+}
+
+QTreeWidgetItem *selected(const MainWindow &m)
+{
+    return m.tree().selectedItems().value(0);
+}
+
+// The tree's captions, a group's followed by its items' indented.
+QStringList shown(const MainWindow &m)
+{
+    QStringList captions;
+    for (int g = 0; g < m.tree().topLevelItemCount(); ++g) {
+        captions << m.group(g)->text(0);
+        for (int i = 0; i < m.group(g)->childCount(); ++i)
+            captions << QStringLiteral("  ") + m.item(g, i)->text(0);
+    }
+    return captions;
+}
+
+// The tree's captions as the file on disk would show them.
+QStringList onDisk()
+{
+    QStringList captions;
+    for (const QByteArray &line : unscrambledLines(readAllOf(InfoFile))) {
+        if (line.startsWith("<Group="))
+            captions << QString::fromUtf8(line.mid(7, line.size() - 8));
+        else if (line.startsWith("<Title="))
+            captions << QStringLiteral("  ") + QString::fromUtf8(line.mid(7, line.size() - 8));
+    }
+    return captions;
+}
+
+QStringList backups()
+{
+    return QDir().entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+// Renames a node in place as the user does: F2, the new name, Enter.
+void renameInPlace(MainWindow &m, QTreeWidgetItem *node, const QString &name)
+{
+    m.select(node);
+    QTest::keyClick(&m.tree(), Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(editor.isNull());
+}
+
+ModalAnswer::Action fillInAddItem(const QString &title)
+{
+    return [title](QWidget *dialog) {
+        Ui::TfrmAddItem *form = qobject_cast<TfrmAddItem *>(dialog)->form();
+        QTest::keyClicks(form->edtTitle, title);
+        QTest::keyClicks(form->edtLogin, QStringLiteral("me"));
+        QTest::keyClicks(form->edtPw, QStringLiteral("pw"));
+        QTest::mouseClick(form->btnOK, Qt::LeftButton);
+    };
+}
+
+using Action = std::function<void(MainWindow &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestSyncMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each command, with the other computer's version put in place just before it saves.
+    void commandMeetingANewerVersion_data()
+    {
+        QTest::addColumn<Action>("command");
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<QString>("selectedAfter");
+
+        QTest::newRow("Add Item") << Action([](MainWindow &m) {
+            m.select(m.group(1));
+            ModalAnswer answer(fillInAddItem(QStringLiteral("Pens")));
+            click(m.ui().btnAddItem);
+        }) << QStringList{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                          "Shops", "  Books",    "  Pens",      "Games"}
+                                  << "Pens";
+        QTest::newRow("Delete Item") << Action([](MainWindow &m) {
+            m.select(m.item(0, 1));
+            m.platform.dialogs.expectConfirm(DeleteItem, true);
+            click(m.ui().btnDelItem);
+        }) << QStringList{"Mail", "  New mail", "  Home mail", "Shops", "  Books", "Games"}
+                                     << "Mail";
+        QTest::newRow("Add Group") << Action([](MainWindow &m) {
+            click(m.ui().btnAddGrp);
+            QPointer<QLineEdit> editor =
+                qobject_cast<QLineEdit *>(m.tree().itemWidget(m.group(2), 0));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "Travel");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(editor.isNull());
+        }) << QStringList{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                          "Shops", "  Books",    "Games",       "Travel"}
+                                   << "Travel";
+        QTest::newRow("Rename Group")
+            << Action([](MainWindow &m) { renameInPlace(m, m.group(1), QStringLiteral("Stores")); })
+            << QStringList{"Mail",   "  New mail", "  Home mail", "  Work mail",
+                           "Stores", "  Books",    "Games"}
+            << "Stores";
+        QTest::newRow("rename an item in place") << Action([](MainWindow &m) {
+            renameInPlace(m, m.item(0, 0), QStringLiteral("House mail"));
+        }) << QStringList{"Mail",  "  New mail", "  House mail", "  Work mail",
+                          "Shops", "  Books",    "Games"}
+                                                 << "House mail";
+        QTest::newRow("Import") << Action([](MainWindow &m) {
+            QVERIFY(writeAllTo("list.csv", "Group,Title,Username,Password,URL,Notes\n"
+                                           "Shops,Pens,me,pw,,\n"
+                                           "Travel,Trains,me,pw,,\n"));
+            m.platform.dialogs.expectOpenFile(QStringLiteral("Import"),
+                                              QStringLiteral("CSV files (*.csv);;All files (*)"),
+                                              QDir::current().filePath("list.csv"));
+            m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
+            m.ui().mnuImport->trigger();
+        }) << QStringList{"Mail",    "  New mail", "  Home mail", "  Work mail", "Shops",
+                          "  Books", "  Pens",     "Games",       "Travel",      "  Trains"}
+                                << "Trains";
+    }
+    void commandMeetingANewerVersion()
+    {
+        QFETCH(Action, command);
+        QFETCH(QStringList, merged);
+        QFETCH(QString, selectedAfter);
+        MainWindow m;
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        command(m);
+        if (QTest::currentTestFailed())
+            return;
+        const QString selectedBefore = selected(m) ? selected(m)->text(0) : QString();
+        QCOMPARE(onDisk(), merged);
+        QTRY_COMPARE(shown(m), merged);
+        QVERIFY(!m.window->reloadWaiting());
+        QVERIFY(selected(m));
+        QCOMPARE(selected(m)->text(0), selectedAfter);
+        QCOMPARE(selectedBefore, selectedAfter);
+        QCOMPARE(backups(), QStringList());
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+        // The other computer's change to Books is there.
+        const RecordTables &t = m.tables();
+        for (int k = 1; k <= t.ItemCount; ++k) {
+            if (t.Items[k].Title == "Books")
+                QCOMPARE(t.Items[k].Password, "changed elsewhere");
+        }
+    }
+
+    // The Add Item dialog stays open while the other computer's version arrives: the reload
+    // waits, and the item added goes into that version.
+    void addItemWithTheDialogOpenWhileAVersionArrives()
+    {
+        MainWindow m;
+        m.select(m.group(1));
+        {
+            ModalAnswer answer([&m](QWidget *dialog) {
+                QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+                QTRY_VERIFY(m.window->reloadWaiting());
+                fillInAddItem(QStringLiteral("Pens"))(dialog);
+            });
+            click(m.ui().btnAddItem);
+        }
+        const QStringList merged{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                                 "Shops", "  Books",    "  Pens",      "Games"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(selected(m)->text(0), "Pens");
+        QCOMPARE(m.ui().lblLogin->text(), "me");
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A group deleted here while the other computer gave it an item: it stays, and the user is
+    // told why.
+    void groupDeletedHereGivenItemsThere()
+    {
+        const QByteArray head = "Tresmora Info File\n100\n<Group=Mail>\n<Title=Home mail>\n"
+                                "<Login=me@home>\n<Password=pw>\n<URL=>\n<Dscp>\n</Dscp>\n"
+                                "</Group>\n";
+        MainWindow m(MainWindow::Lines{head + "<Group=Old>\n</Group>\n"});
+        QVERIFY(writeAsOutsider(InfoFile,
+                                scrambledLines(head + "<Group=Old>\n<Title=Kept>\n<Login=a>\n"
+                                                      "<Password=b>\n<URL=>\n<Dscp>\n</Dscp>\n"
+                                                      "</Group>\n"),
+                                OutsideWrite::ThenRename));
+        m.select(m.group(1));
+        m.platform.dialogs.expectMessage(MergeText::GroupStays.arg("Old"));
+        click(m.ui().btnDelGrp);
+        const QStringList merged{"Mail", "  Home mail", "Old", "  Kept"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // Deleted here where the other computer left it alone: gone from both.
+    void groupDeletedHereWhileAnotherChangeArrives()
+    {
+        const QByteArray mail = "Tresmora Info File\n100\n<Group=Mail>\n<Title=Home mail>\n"
+                                "<Login=me@home>\n<Password=pw>\n<URL=>\n<Dscp>\n</Dscp>\n";
+        MainWindow m(MainWindow::Lines{mail + "</Group>\n<Group=Old>\n</Group>\n"});
+        QVERIFY(writeAsOutsider(InfoFile,
+                                scrambledLines(mail + "<Title=New>\n<Login=a>\n<Password=b>\n"
+                                                      "<URL=>\n<Dscp>\n</Dscp>\n</Group>\n"
+                                                      "<Group=Old>\n</Group>\n"),
+                                OutsideWrite::ThenRename));
+        m.select(m.group(1));
+        click(m.ui().btnDelGrp);
+        const QStringList merged{"Mail", "  Home mail", "  New"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // --- conflict copies ---
+
+    // Both computers saved at once and the sync tool kept this computer's version as a copy:
+    // the window names it at once, says that this computer's last change is in it, and merging
+    // puts that change back beside the other computer's.
+    void ownLastChangeInAConflictCopyAppearing()
+    {
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QStringLiteral("mine"));
+        click(m.ui().btnChg);
+        const QByteArray ours = readAllOf(InfoFile);
+
+        m.platform.dialogs.expectConfirm(offerText(CopyName, 3, true), true);
+        QVERIFY(writeAllTo(CopyName, ours));
+        QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+
+        const QStringList merged{"Mail",  "  New mail", "  Home mail", "  Work mail",
+                                 "Shops", "  Books",    "Games"};
+        QTRY_COMPARE(shown(m), merged);
+        QCOMPARE(onDisk(), merged);
+        QCOMPARE(loginOnDisk("Home mail"), "mine");
+        QCOMPARE(m.ui().lblLogin->text(), "mine");
+        QVERIFY(!QFile::exists(CopyName));
+        QCOMPARE(readAllOf(CopyName + ".merged"), ours);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A copy of unknown descent found at start: merging adds what Info File lacks and changes
+    // nothing it has; the copy is renamed, not deleted.
+    void copyFoundAtStartMerged()
+    {
+        TestDir dir;
+        FakePlatform platform;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        QVERIFY(writeAllTo(CopyName, elsewhere()));
+        startWindow(platform,
+                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), true); });
+        const QStringList lines = onDisk();
+        QCOMPARE(lines, (QStringList{"Mail", "  Home mail", "  Work mail", "  New mail", "Shops",
+                                     "  Books", "Games"}));
+        // Books differs in the copy: Info File keeps its own, with nothing to ask.
+        QCOMPARE(passwordOnDisk("Books"), "pages");
+        QVERIFY(QFile::exists(CopyName + ".merged"));
+        QCOMPARE(QDir().entryList({"*.trm"}), QStringList{InfoFile});
+    }
+
+    // Declined, the copy stays, is not offered again in this run, and is named at the next
+    // start.
+    void copyDeclinedIsOfferedAgainAtTheNextStart()
+    {
+        TestDir dir;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        {
+            FakePlatform platform;
+            auto window = startWindow(platform, [] {});
+            platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false);
+            QVERIFY(writeAllTo(CopyName, elsewhere()));
+            QTRY_COMPARE(platform.dialogs.pending(), 0);
+            QVERIFY(writeAsOutsider(InfoFile, scrambledFixture("two-groups.txt"),
+                                    OutsideWrite::ThenRename));
+            QTest::qWait(600);
+            QCOMPARE(readAllOf(CopyName), elsewhere());
+        }
+        FakePlatform platform;
+        startWindow(platform,
+                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false); });
+        QCOMPARE(readAllOf(CopyName), elsewhere());
+        QCOMPARE(readAllOf(InfoFile), scrambledFixture("two-groups.txt"));
+    }
+
+private:
+    static inline const QString CopyName =
+        QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
+
+    static QString offerText(const QString &name, int differing, bool ourLast)
+    {
+        return QStringLiteral("A file-sync program has left a copy of Info File beside it, made "
+                              "when it was changed on two computers at once: \"%1\". %2 items "
+                              "differ from Info File.%3\n\nMerge the copy's changes into Info "
+                              "File? The copy is then renamed \"%1.merged\". Answered No, it "
+                              "stays as it is and is named again at the next start.")
+            .arg(name)
+            .arg(differing)
+            .arg(ourLast ? QStringLiteral(" It holds the last change saved on this computer, "
+                                          "which Info File no longer shows: merging puts it "
+                                          "back.")
+                         : QString());
+    }
+
+    // Starts a window in the current folder as the program starts, expect() scripting the
+    // boxes that come after the entry password's.
+    static std::unique_ptr<TfrmMain> startWindow(FakePlatform &platform,
+                                                 const std::function<void()> &expect)
+    {
+        WriteEntryPassword(MainWindow::Password.toUtf8());
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                     MainWindow::Password);
+        expect();
+        auto window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
+                                                          platform.clipboard, platform.taskbar,
+                                                          platform.settings});
+        [&] { QCOMPARE(platform.dialogs.pending(), 0); }();
+        return window;
+    }
+
+    static QByteArray fieldOnDisk(const QByteArray &title, const QByteArray &tag)
+    {
+        const QByteArrayList lines = unscrambledLines(readAllOf(InfoFile));
+        const qsizetype at = lines.indexOf("<Title=" + title + ">");
+        for (qsizetype i = at + 1; at >= 0 && i < lines.size() && i < at + 5; ++i) {
+            if (lines[i].startsWith(tag))
+                return lines[i].mid(tag.size(), lines[i].size() - tag.size() - 1);
+        }
+        return {};
+    }
+    static QByteArray loginOnDisk(const QByteArray &title) { return fieldOnDisk(title, "<Login="); }
+    static QByteArray passwordOnDisk(const QByteArray &title)
+    {
+        return fieldOnDisk(title, "<Password=");
+    }
+};
+
+QTEST_MAIN(TestSyncMerge)
+#include "tst_syncmerge.moc"
