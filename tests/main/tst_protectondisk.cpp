@@ -12,7 +12,7 @@ namespace
 
 const KeyCost Cheap{1, 8 * 1024};
 constexpr auto DeleteItem = "Delete this item?";
-const QString ConflictCopy = QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
+const QString ConflictCopyName = QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
 
 // The plain bytes of a protected file on disk, opened with password; none when it does not open.
 std::optional<QByteArray> openWith(const QString &path, const QByteArray &password)
@@ -93,9 +93,9 @@ private slots:
         QVERIFY(writeAllTo("Info.trm.1.bak", plain));
         QVERIFY(writeAllTo("Info.trm.2.bak", sealedBefore));
         QVERIFY(writeAllTo("Info.trm.10.bak", plain));
-        QVERIFY(writeAllTo(ConflictCopy, plain));
+        QVERIFY(writeAllTo(ConflictCopyName, plain));
 
-        const QStringList named{"Info.trm.1.bak", "Info.trm.10.bak", ConflictCopy};
+        const QStringList named{"Info.trm.1.bak", "Info.trm.10.bak", ConflictCopyName};
         m.platform.dialogs.expectChoice(
             explainSwitchOn(named),
             {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel}, choice);
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(m.ui().mnuProtect->isChecked(), protecting);
         const QString box =
             m.platform.dialogs.log().filter(QRegularExpression("^choose: ")).value(0);
-        QVERIFY(box.contains("\"Info.trm.1.bak\"\n\"Info.trm.10.bak\"\n\"" + ConflictCopy + "\""));
+        QVERIFY(
+            box.contains("\"Info.trm.1.bak\"\n\"Info.trm.10.bak\"\n\"" + ConflictCopyName + "\""));
         // A copy protected already is not plain.
         QVERIFY(!box.contains("Info.trm.2.bak"));
         QCOMPARE(readAllOf("Info.trm.2.bak"), sealedBefore);
