@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "entry/protection.h"
+#include "entry/strengthnotice.h"
 #include "options/frmOptions.h"
 #include "platform/desktopsignals.h"
 #include "store/protectedfile.h"
@@ -202,7 +203,7 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        m.platform.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
         m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();

@@ -1,4 +1,5 @@
 #include "entry/protection.h"
+#include "entry/strengthnotice.h"
 #include "mainwindow.h"
 #include "platform/protectedfolders.h"
 #include "store/protectedfile.h"
@@ -97,7 +98,7 @@ private slots:
 
         const QStringList named{"Info.trm.1.bak", "Info.trm.10.bak", ConflictCopyName};
         m.platform.dialogs.expectChoice(
-            explainSwitchOn(named),
+            strengthNoticeFor() + explainSwitchOn(named),
             {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel}, choice);
         const bool protecting = choice == 0 || choice == 1;
         if (protecting)
@@ -130,7 +131,7 @@ private slots:
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
         QCOMPARE(explainSwitchOn({}), ProtectionText::ExplainOn);
-        m.platform.dialogs.expectConfirm(ProtectionText::ExplainOn, false);
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, false);
         m.ui().mnuProtect->trigger();
         QVERIFY(!m.ui().mnuProtect->isChecked());
     }
@@ -151,7 +152,7 @@ private slots:
         auto window = startWindow(platform);
         QCOMPARE(platform.dialogs.pending(), 0);
 
-        platform.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
+        platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
         platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
         platform.dialogs.expectMessage(
             backupNotice(QStringLiteral("Some records of Info File could not be loaded and are "
