@@ -1,4 +1,6 @@
+#include "generator/frmGenerate.h"
 #include "mainwindow.h"
+#include "options/frmOptions.h"
 #include "platform/dialogs.h"
 #include "settings.h"
 #include "support/assistivetools.h"
@@ -96,6 +98,11 @@ class TestAccessibility : public QObject
             {QStringLiteral("main"), [&] { return m.window.get(); }},
             {QStringLiteral("Add Item"), [&] { return m.addItem.get(); }},
             {QStringLiteral("About"), [&] { return m.about.get(); }},
+            {QStringLiteral("Options"), [&] { return new TfrmOptions(m.window.get()); }},
+            {QStringLiteral("Generate Password"),
+             [&] {
+                 return new TfrmGenerate(m.platform.dialogs, m.platform.settings, m.window.get());
+             }},
         };
         const auto found = windows.find(window);
         return found == windows.end() ? nullptr : found->second();
@@ -212,6 +219,8 @@ private slots:
         QTest::newRow("main") << "main";
         QTest::newRow("Add Item") << "Add Item";
         QTest::newRow("About") << "About";
+        QTest::newRow("Options") << "Options";
+        QTest::newRow("Generate Password") << "Generate Password";
     }
 
     void everyControlIsNamed()
