@@ -149,22 +149,32 @@ void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &ent
     settleCopies(dialogs, records.file.path(), plainCopies, choice, *key);
 }
 
+// Asks for the entry password the held key was made from; none, after saying why, when the
+// typed one is wrong or its key cannot be made.
+static std::optional<QByteArray> askPasswordOfKey(Dialogs &dialogs, const ProtectionKey &key)
+{
+    QByteArray entry = askEntryPassword(dialogs);
+    const KeyMatch match = matchesKey(entry, key);
+    if (match == KeyMatch::Right)
+        return entry;
+    wipe(entry);
+    if (match == KeyMatch::NoMemory)
+        dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
+    else
+        refuse(dialogs);
+    return std::nullopt;
+}
+
 bool TakeUnprotectedFile(Dialogs &dialogs, ProtectedRecords records, QString *keptAs,
                          const QString &entryFile)
 {
     const auto current = records.file.protection();
     if (!current)
         return false;
-    QByteArray entry = askEntryPassword(dialogs);
-    const KeyMatch match = matchesKey(entry, *current);
-    if (match != KeyMatch::Right) {
-        wipe(entry);
-        if (match == KeyMatch::NoMemory)
-            dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
-        else
-            refuse(dialogs);
+    std::optional<QByteArray> typed = askPasswordOfKey(dialogs, *current);
+    if (!typed)
         return false;
-    }
+    QByteArray &entry = *typed;
     // The version shown goes aside first, sealed while the key is still held.
     *keptAs = records.file.keepTablesAside(records.tables);
     if (keptAs->isEmpty()) {
@@ -189,16 +199,10 @@ void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &e
     const auto current = records.file.protection();
     if (!current || !dialogs.confirm(ProtectionText::ConfirmOff))
         return;
-    QByteArray entry = askEntryPassword(dialogs);
-    const KeyMatch match = matchesKey(entry, *current);
-    if (match != KeyMatch::Right) {
-        wipe(entry);
-        if (match == KeyMatch::NoMemory)
-            dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
-        else
-            refuse(dialogs);
+    std::optional<QByteArray> typed = askPasswordOfKey(dialogs, *current);
+    if (!typed)
         return;
-    }
+    QByteArray &entry = *typed;
     const WriteResult written = WriteEntryPassword(entry, entryFile);
     wipe(entry);
     if (written != WriteResult::Written) {
