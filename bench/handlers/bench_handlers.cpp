@@ -39,6 +39,7 @@ class QuietDialogs : public Dialogs
 public:
     void showMessage(const QString &text) override { messages << text; }
     bool confirm(const QString &) override { return true; }
+    int choose(const QString &, const QStringList &) override { return 0; }
     QString inputBox(const QString &, const QString &) override { return EntryPassword; }
     QString openFileName(const QString &, const QString &) override { return fileToOpen; }
     QString saveFileName(const QString &, const QString &, const QString &) override
@@ -65,6 +66,7 @@ public:
     void copyText(const QString &) override {}
     void copySecret(const QString &) override {}
     QString text() const override { return {}; }
+    void clear() override {}
 };
 
 class QuietTaskbar : public Taskbar
