@@ -1,8 +1,7 @@
-#include "mainwindow.h"
-#include "outsidewriter.h"
 #include "store/merge.h"
 #include "support/modalanswer.h"
 #include "support/userinput.h"
+#include "syncwindow.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -22,31 +21,6 @@ namespace
 const QString InfoFile = QStringLiteral("Info.trm");
 const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
 const QString DeleteItem = QStringLiteral("Delete this item?");
-
-// two-groups.txt as another computer changed it: "New mail" before the others of "Mail", the
-// password of "Books" changed, a group "Games" added.
-QByteArray elsewhere()
-{
-    return scrambledFixture("two-groups-elsewhere.txt");
-}
-
-// The node drawn selected, the one every command acts on.
-QTreeWidgetItem *selected(const MainWindow &m)
-{
-    return m.tree().selectedItems().value(0);
-}
-
-// The tree's captions, a group's followed by its items' indented.
-QStringList shown(const MainWindow &m)
-{
-    QStringList captions;
-    for (int g = 0; g < m.tree().topLevelItemCount(); ++g) {
-        captions << m.group(g)->text(0);
-        for (int i = 0; i < m.group(g)->childCount(); ++i)
-            captions << QStringLiteral("  ") + m.item(g, i)->text(0);
-    }
-    return captions;
-}
 
 const QStringList ShownElsewhere{"Mail",  "  New mail", "  Home mail", "  Work mail",
                                  "Shops", "  Books",    "Games"};

@@ -1,8 +1,7 @@
-#include "mainwindow.h"
-#include "outsidewriter.h"
 #include "store/merge.h"
 #include "support/modalanswer.h"
 #include "support/userinput.h"
+#include "syncwindow.h"
 #include "ui_frmAddItem.h"
 
 #include <QDir>
@@ -20,30 +19,6 @@ namespace
 {
 const QString InfoFile = QStringLiteral("Info.trm");
 const QString DeleteItem = QStringLiteral("Delete this item?");
-
-// two-groups.txt as another computer changed it: "New mail" first in "Mail", the password of
-// "Books" changed, a group "Games" added.
-QByteArray elsewhere()
-{
-    return scrambledFixture("two-groups-elsewhere.txt");
-}
-
-QTreeWidgetItem *selected(const MainWindow &m)
-{
-    return m.tree().selectedItems().value(0);
-}
-
-// The tree's captions, a group's followed by its items' indented.
-QStringList shown(const MainWindow &m)
-{
-    QStringList captions;
-    for (int g = 0; g < m.tree().topLevelItemCount(); ++g) {
-        captions << m.group(g)->text(0);
-        for (int i = 0; i < m.group(g)->childCount(); ++i)
-            captions << QStringLiteral("  ") + m.item(g, i)->text(0);
-    }
-    return captions;
-}
 
 // The tree's captions as the file on disk would show them.
 QStringList onDisk()
