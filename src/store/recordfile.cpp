@@ -1,12 +1,15 @@
 #include "store/recordfile.h"
 
+#include "store/conflictcopies.h"
 #include "store/memorytree.h"
-#include "store/merge.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 RecordFile::RecordFile(Report report, QString path, QByteArray key)
     : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key)),
@@ -78,38 +81,64 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     // only when something of it is not in what is written.
     std::optional<MergeResult> merge;
     if (*state == OutsideChanges::State::Newer)
-        merge = mergeTables(m_base, tables, theirs);
+        merge = mergeOntoNewer(tables, theirs);
     const bool keepTheirs = merge && (!merge->fits || !merge->collisions.isEmpty());
     QString keptAs;
     if (!mayReplace(*state, &keptAs, keepTheirs))
         return EditSaved::NotSaved;
-    const std::optional<QByteArray> seen = m_outside.seen();
     if (!keepNotLoaded())
         return EditSaved::NotSaved;
+    // What is written, and the version it is written onto (what a copy of it grew from).
+    RecordTables written = merge && merge->fits ? merge->merged : tables;
+    RecordTables onto = merge ? std::move(theirs) : m_base;
+    QStringList messages = merge ? merge->messages : QStringList();
+    std::optional<QByteArray> seen = m_outside.seen();
     const QByteArray ours = serialiseRecordFile(tables, m_key);
-    const QByteArray plain =
-        merge && merge->fits ? serialiseRecordFile(merge->merged, m_key) : ours;
-    const QByteArray bytes = storedBytes(plain);
+    QByteArray plain = merge && merge->fits ? serialiseRecordFile(written, m_key) : ours;
+    QByteArray bytes;
     QString cameBetween;
-    if (!write(bytes, seen, &cameBetween))
-        return EditSaved::NotSaved;
+    // Another writer's version put in place between the look at the disk and the swap comes
+    // out of the swap: it gets what was written put into it too, and that is written in turn.
+    for (int round = 0;; ++round) {
+        bytes = storedBytes(plain);
+        QString swappedOut;
+        if (!write(bytes, &swappedOut))
+            return EditSaved::NotSaved;
+        remember(bytes, onto);
+        if (swappedOut.isEmpty())
+            break;
+        const std::optional<QByteArray> old = readRegularFile(swappedOut);
+        if (old && seen && *old == *seen) {
+            QFile::remove(swappedOut);
+            break;
+        }
+        RecordTables betweenTables;
+        MemoryNodeTree betweenTree;
+        std::optional<MergeResult> again;
+        if (old && round < MaxMergeRounds && readsCompletely(*old, betweenTables, betweenTree))
+            again = mergeTables(onto, written, betweenTables);
+        if (!again || !again->fits || !again->collisions.isEmpty()) {
+            cameBetween = keepSwappedOut(swappedOut, old);
+            break;
+        }
+        QFile::remove(swappedOut);
+        messages << again->messages;
+        written = std::move(again->merged);
+        onto = std::move(betweenTables);
+        plain = serialiseRecordFile(written, m_key);
+        seen = bytes;
+    }
     m_lastWrittenHash = versionHash(bytes);
-    m_written.emplace_back(m_lastWrittenHash, merge ? std::move(theirs) : m_base);
-    // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
-    // other computer's.
-    if (m_written.size() > 8)
-        m_written.pop_front();
     // A merged version is not the tables' own: the caller reloads it, and until then the look
     // at the disk takes it for a newer one.
     const bool ontoNewer = plain != ours;
     if (!ontoNewer)
         m_outside.tookVersion(bytes);
     m_base = tables;
+    m_baseIsLastWrite = true;
     m_unsaved = false;
-    if (merge) {
-        for (const QString &message : std::as_const(merge->messages))
-            m_report(message);
-    }
+    for (const QString &message : std::as_const(messages))
+        m_report(message);
     if (!keptAs.isEmpty()) {
         const QString what = !merge                     ? RecordText::ChangedElsewhere
                              : !merge->fits             ? MergeText::DoesNotFit
@@ -122,13 +151,21 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
 }
 
-bool RecordFile::write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
-                       QString *cameBetween)
+void RecordFile::remember(const QByteArray &bytes, const RecordTables &onto)
+{
+    // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
+    // other computer's.
+    m_written.emplace_back(versionHash(bytes), onto);
+    if (m_written.size() > 8)
+        m_written.pop_front();
+}
+
+bool RecordFile::write(const QByteArray &bytes, QString *swappedOut)
 {
     const Replaced replaced = writeFileSwapping(m_path, bytes);
     switch (replaced.result) {
     case WriteResult::Written:
-        *cameBetween = keepIfCameBetween(replaced.oldVersion, seen);
+        *swappedOut = replaced.oldVersion;
         return true;
     case WriteResult::OpenFailed:
         m_report(RecordText::OpenError);
@@ -163,21 +200,14 @@ std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored, bool 
     return plain;
 }
 
-QString RecordFile::keepIfCameBetween(const QString &oldVersion,
-                                      const std::optional<QByteArray> &seen)
+QString RecordFile::keepSwappedOut(const QString &swappedOut,
+                                   const std::optional<QByteArray> &version)
 {
-    if (oldVersion.isEmpty())
-        return {};
-    const std::optional<QByteArray> old = readRegularFile(oldVersion);
-    if (old && seen && *old == *seen) {
-        QFile::remove(oldVersion);
-        return {};
-    }
     // Another writer's version, put there after the look before writing: kept, never dropped.
-    const QString backup = old ? keepAside(*old) : QString();
+    const QString backup = version ? keepAside(*version) : QString();
     if (backup.isEmpty())
-        return QFileInfo(oldVersion).fileName();
-    QFile::remove(oldVersion);
+        return QFileInfo(swappedOut).fileName();
+    QFile::remove(swappedOut);
     return backup;
 }
 
@@ -268,6 +298,33 @@ OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &fresh
     return state;
 }
 
+MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const
+{
+    // A sync tool that put another computer's version over our last one kept ours as a conflict
+    // copy: the two grew side by side from what ours was written onto, not one from the other.
+    // Merged against ours instead, what ours added would look deleted there and what it changed
+    // would look changed back.
+    if (m_baseIsLastWrite && !m_written.empty()) {
+        const QFileInfo file(m_path);
+        const QDir folder = file.absoluteDir();
+        for (const QString &name :
+             conflictCopies(folder.entryList(QDir::Files | QDir::Hidden), file.fileName())) {
+            const std::optional<QByteArray> bytes = readRegularFile(folder.filePath(name));
+            if (!bytes || versionHash(*bytes) != m_lastWrittenHash)
+                continue;
+            const std::optional<RecordTables> lastWrite = readCopy(*bytes);
+            if (!lastWrite)
+                break;
+            // Ours: that version with the tables' changes since.
+            const MergeResult mine = mergeTables(m_base, tables, *lastWrite);
+            if (!mine.fits)
+                break;
+            return mergeTables(m_written.back().second, mine.merged, theirs);
+        }
+    }
+    return mergeTables(m_base, tables, theirs);
+}
+
 const RecordTables *RecordFile::writtenOnto(const QByteArray &hash) const
 {
     for (const auto &[written, onto] : m_written) {
@@ -288,8 +345,10 @@ std::optional<RecordTables> RecordFile::readCopy(const QByteArray &bytes) const
 
 void RecordFile::takeNewer()
 {
-    if (m_newer)
+    if (m_newer) {
         m_base = std::move(*m_newer);
+        m_baseIsLastWrite = m_outside.seen() && versionHash(*m_outside.seen()) == m_lastWrittenHash;
+    }
     m_newer.reset();
     // What a partial load left out goes aside before the tables stop showing that load.
     keepNotLoaded();

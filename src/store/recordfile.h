@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/merge.h"
 #include "store/outsidechanges.h"
 #include "store/protectedfile.h"
 #include "store/recordformat.h"
@@ -115,12 +116,16 @@ private:
     // *keptAs naming the backup of another writer's version when one was kept (unless keepNewer
     // is false: everything of it is in what is written).
     bool mayReplace(OutsideChanges::State state, QString *keptAs, bool keepNewer = true);
-    // Writes the file, reporting a failure. A version other than the one seen before (none: no
-    // file) that the write replaced, another writer's put there in between, is kept:
-    // *cameBetween names where.
-    bool write(const QByteArray &bytes, const std::optional<QByteArray> &seen,
-               QString *cameBetween);
-    QString keepIfCameBetween(const QString &oldVersion, const std::optional<QByteArray> &seen);
+    // Writes the file, reporting a failure. *swappedOut names where the version it replaced
+    // now is, when the file system could swap the two; the caller removes or keeps it.
+    bool write(const QByteArray &bytes, QString *swappedOut);
+    // A version other than the one seen before the write, another writer's put there in
+    // between, that could not be merged: kept as a backup; returns where it is.
+    QString keepSwappedOut(const QString &swappedOut, const std::optional<QByteArray> &version);
+    // The tables' changes since the base put into another writer's version found on disk.
+    MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const;
+    // One more version written, with the version it was written onto.
+    void remember(const QByteArray &bytes, const RecordTables &onto);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
     // Keeps a version beside the file as a numbered backup. While a key is held a plain version
@@ -146,8 +151,14 @@ private:
     // The tables of the newer version readNewer found last, until the window takes them.
     std::optional<RecordTables> m_newer;
     QByteArray m_lastWrittenHash;
+    // The base is the version written last (or the tables as they were then, when that was a
+    // merge), not one taken from another writer since.
+    bool m_baseIsLastWrite = false;
     // The last few versions written, by hash, with what each was written onto.
     std::deque<std::pair<QByteArray, RecordTables>> m_written;
+    // How often a save merges a version that came in between and writes again, before it keeps
+    // the next such version as a backup instead.
+    static constexpr int MaxMergeRounds = 4;
     bool m_unsaved = false;
     bool m_savesRefused = false;
 };

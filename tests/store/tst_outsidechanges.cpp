@@ -359,31 +359,110 @@ private slots:
         QVERIFY(s.file.hasUnsavedChanges());
     }
 
-    // A version put there between the look before the save and the save itself is swapped out
-    // by the save, and kept.
-    void versionThatCameBetweenTheLookAndTheWriteIsKept()
+    // A sync tool that put another computer's version over this computer's last save keeps
+    // that save as a conflict copy: the two grew side by side from what the save was written
+    // onto, so the next save takes this computer's changes against that, and nothing of the
+    // last save looks deleted or changed back there.
+    void saveAfterOurLastSaveWasPutAside_data()
     {
+        QTest::addColumn<bool>("grewFromOurs"); // the other version grew from our last save
+        QTest::addColumn<QString>("copy");      // what lies beside as a conflict copy
+        QTest::newRow("grew beside ours, ours kept as a copy") << false << "ours";
+        QTest::newRow("grew from ours, no copy") << true << "";
+        QTest::newRow("grew from ours, ours kept as a copy too") << true << "ours";
+        QTest::newRow("grew from ours, a copy of another version") << true << "other";
+    }
+    void saveAfterOurLastSaveWasPutAside()
+    {
+        QFETCH(bool, grewFromOurs);
+        QFETCH(QString, copy);
+        Shared s;
+        const RecordTables loaded = s.tables;
+        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Mail", {}, -1};
+        s.tables.Items[3].Password = "mine";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QByteArray ourSave = readAllOf("Info.trm");
+
+        RecordTables theirs = grewFromOurs ? tablesOf(ourSave) : loaded;
+        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        if (!copy.isEmpty())
+            QVERIFY(writeAllTo(copyName, copy == "ours" ? ourSave : elsewhere()));
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+
+        s.tables.Items[++s.tables.ItemCount] = {"Later", "l", "l", {}, "Shops", {}, -1};
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.messages, QStringList());
+        const QByteArray merged = readAllOf("Info.trm");
+        QCOMPARE(titlesOf(tablesOf(merged)),
+                 (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs", "Later"}));
+        QCOMPARE(passwordIn(merged, "Books"), "mine");
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+    }
+
+    // A version put there between the look before the save and the save itself is swapped out
+    // by the save: it gets this computer's changes too and is written in turn, or, when that
+    // cannot be done, is kept.
+    void versionThatCameBetweenTheLookAndTheWrite_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("an item added there: merged") << "added" << true;
+        QTest::newRow("the same item changed there: kept") << "changed" << false;
+        QTest::newRow("damaged: kept") << "damaged" << false;
+    }
+    void versionThatCameBetweenTheLookAndTheWrite()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, merged);
         TestDir dir;
         QStringList messages;
+        QByteArray between;
         // The message about the partial load comes between the look and the write: another writer
         // replaces the file right then.
         RecordFile file([&](const QString &m) {
             messages << m;
             if (m.contains("could not be loaded"))
-                QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
+                QVERIFY(writeAsOutsider("Info.trm", between, OutsideWrite::ThenRename));
         });
         QVERIFY(writeAllTo("Info.trm", scrambledFixture("skipped-records.txt")));
         RecordTables tables;
         MemoryNodeTree tree;
         file.LoadRecordFile(tables, tree);
+        QCOMPARE(titlesOf(tables), QByteArrayList{"Kept"});
+        // There: an item added, and maybe the item changed here changed too.
+        RecordTables theirs = tables;
+        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "G", {}, -1};
+        if (there == "changed")
+            theirs.Items[1].Password = "theirs";
+        between = there == "damaged" ? QByteArray("<Group=damaged")
+                                     : serialiseRecordFile(theirs, LineKey());
+        // Here: an item changed and one added.
+        tables.Items[1].Password = "mine";
+        tables.Items[++tables.ItemCount] = {"Mine", "m", "m", {}, "G", {}, -1};
         messages.clear();
 
-        QVERIFY(file.SaveRecordFile(tables));
+        QCOMPARE(file.saveMerging(tables),
+                 merged ? RecordFile::EditSaved::SavedOntoNewer : RecordFile::EditSaved::Saved);
+        QCOMPARE(readAllOf("Info.trm.1.bak"), scrambledFixture("skipped-records.txt"));
+        const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
+        if (merged) {
+            QCOMPARE(titlesOf(onDisk), (QByteArrayList{"Kept", "Theirs", "Mine"}));
+            QCOMPARE(onDisk.Items[1].Password, QByteArray("mine"));
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Info.trm", "Info.trm.1.bak"}));
+            // Until the window reloads it, the merged version is another writer's to the look.
+            RecordTables fresh;
+            MemoryNodeTree freshTree;
+            QCOMPARE(file.readNewer(fresh, freshTree), State::Newer);
+            return;
+        }
+        QCOMPARE(onDisk.ItemCount, tables.ItemCount);
+        QCOMPARE(readAllOf("Info.trm"), serialiseRecordFile(tables, LineKey()));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak"));
-        QCOMPARE(readAllOf("Info.trm.1.bak"), scrambledFixture("skipped-records.txt"));
-        QCOMPARE(readAllOf("Info.trm.2.bak"), elsewhere());
-        QCOMPARE(readAllOf("Info.trm"), serialiseRecordFile(tables, LineKey()));
+        QCOMPARE(readAllOf("Info.trm.2.bak"), between);
         QCOMPARE(QDir().entryList(QDir::Files),
                  (QStringList{"Info.trm", "Info.trm.1.bak", "Info.trm.2.bak"}));
     }
