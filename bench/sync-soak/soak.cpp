@@ -120,6 +120,7 @@ private:
                 continue;
             QFile::rename(copy.path, copy.mergedPath);
             ++m_copiesMerged;
+            m_copiesOfUnknownDescent += copy.grewFrom ? 0 : 1;
             for (const MergeCollision &c : result.collisions) {
                 if (!c.title.isEmpty())
                     log("collided " + c.title);
@@ -184,7 +185,7 @@ private:
         // As on closing the window.
         m_file.keepUnsaved(m_tables);
         log(QStringLiteral("summary made=%1 reloads=%2 saved_onto_newer=%3 kept_theirs=%4 "
-                           "collision_saves=%9 copies_merged=%10 "
+                           "collision_saves=%9 copies_merged=%10 of_unknown_descent=%11 "
                            "held_back=%5 not_readable=%6 unsaved_saves=%7 other_messages=%8")
                 .arg(m_made)
                 .arg(m_reloads)
@@ -196,6 +197,7 @@ private:
                 .arg(m_otherMessages)
                 .arg(m_collisions)
                 .arg(m_copiesMerged)
+                .arg(m_copiesOfUnknownDescent)
                 .toUtf8());
         QCoreApplication::quit();
     }
@@ -220,6 +222,7 @@ private:
     int m_otherMessages = 0;
     int m_collisions = 0;
     int m_copiesMerged = 0;
+    int m_copiesOfUnknownDescent = 0;
 };
 
 // --- copy: the sync tool ---
@@ -342,18 +345,26 @@ int check(const QString &a, const QString &b)
     const bool alike = readAll(QDir(a).filePath(InfoFile)) == readAll(QDir(b).filePath(InfoFile));
     QSet<QByteArray> backups;
     QSet<QByteArray> conflicts;
+    // Which kept file holds a line, to name it beside a change left aside.
+    std::map<QByteArray, QStringList> heldIn;
     int backupFiles = 0, conflictFiles = 0;
     for (const QString &folder : {a, b}) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList({QStringLiteral("Info.trm.*.bak")}, QDir::Files)) {
-            backups.unite(linesOf(dir.filePath(name)));
+            const QSet<QByteArray> lines = linesOf(dir.filePath(name));
+            for (const QByteArray &line : lines)
+                heldIn[line] << dir.dirName() + u'/' + name;
+            backups.unite(lines);
             ++backupFiles;
         }
         // Merged copies are renamed, not deleted: what they hold is still kept there.
         QStringList copies = conflictCopies(dir.entryList(QDir::Files));
         copies << dir.entryList({QStringLiteral("*.merged")}, QDir::Files);
         for (const QString &name : copies) {
-            conflicts.unite(linesOf(dir.filePath(name)));
+            const QSet<QByteArray> lines = linesOf(dir.filePath(name));
+            for (const QByteArray &line : lines)
+                heldIn[line] << dir.dirName() + u'/' + name;
+            conflicts.unite(lines);
             ++conflictFiles;
         }
     }
@@ -396,10 +407,14 @@ int check(const QString &a, const QString &b)
             } else if (collision && (present(backups, parts[0], parts[1]) ||
                                      present(conflicts, parts[0], parts[1]))) {
                 ++count["only_kept_aside_true_collision"];
-            } else if (present(backups, parts[0], parts[1])) {
-                ++count["only_in_backups"];
-            } else if (present(conflicts, parts[0], parts[1])) {
-                ++count["only_in_conflict_copies"];
+            } else if (present(backups, parts[0], parts[1]) ||
+                       present(conflicts, parts[0], parts[1])) {
+                ++count[present(backups, parts[0], parts[1]) ? "only_in_backups"
+                                                             : "only_in_conflict_copies"];
+                const QByteArray line = parts[0] == "add" ? "<Title=" + parts[1] + ">" : parts[1];
+                std::printf("left aside: %s %s (of %s) in %s\n", parts[0].constData(),
+                            parts[1].constData(), parts[3].constData(),
+                            qPrintable(heldIn[line].join(u' ')));
             } else {
                 ++count["lost"];
                 std::printf("lost: %s %s\n", parts[0].constData(), parts[1].constData());

@@ -73,11 +73,9 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
 {
     const QString name = QFileInfo(copy.path).fileName();
     const QString renamed = QFileInfo(copy.mergedPath).fileName();
-    const int differing = differingItems(*copy.tables, m_keeper->tables);
-    const QString counted = differing == 1 ? QStringLiteral("1 item differs")
-                                           : QStringLiteral("%1 items differ").arg(differing);
+    const QString differing = counted(differences(*copy.tables, m_keeper->tables));
     if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(
-            name, counted, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(), renamed)))
+            name, differing, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(), renamed)))
         return;
     MergeResult result = mergeConflictCopy(copy, m_keeper->tables);
     if (!result.fits) {

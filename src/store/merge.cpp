@@ -383,23 +383,44 @@ MergeResult mergeTables(const RecordTables &base, const RecordTables &ours,
     return merger.result(ours.HeldNodeText, ours);
 }
 
-int differingItems(const RecordTables &a, const RecordTables &b)
+Differences differences(const RecordTables &a, const RecordTables &b)
 {
     const Doc A = docOf(a);
     const Doc Bd = docOf(b);
     const Pairing p = pair(A, Bd);
-    int differing = 0;
+    Differences d;
     for (size_t g = 0; g < A.size(); ++g) {
+        const int other = p.group[g];
+        d.groups += other < 0 || A[g].name != Bd[other].name ? 1 : 0;
         for (size_t i = 0; i < A[g].items.size(); ++i) {
             const Pos at = p.item[g][i];
-            differing += !at.found() || !sameContent(A[g].items[i], Bd[at.g].items[at.i]) ? 1 : 0;
+            d.items += !at.found() || !sameContent(A[g].items[i], Bd[at.g].items[at.i]) ? 1 : 0;
         }
     }
-    for (const std::vector<bool> &taken : p.taken) {
-        for (bool paired : taken)
-            differing += paired ? 0 : 1;
+    for (size_t g = 0; g < Bd.size(); ++g) {
+        d.groups += p.groupFrom[g] < 0 ? 1 : 0;
+        for (bool paired : p.taken[g])
+            d.items += paired ? 0 : 1;
     }
-    return differing;
+    return d;
+}
+
+QString counted(const Differences &d)
+{
+    const auto many = [](int n, const char *one) {
+        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1StringView(one))
+                      : QStringLiteral("%1 %2s").arg(n).arg(QLatin1StringView(one));
+    };
+    QStringList parts;
+    if (d.items)
+        parts << many(d.items, "item");
+    if (d.groups)
+        parts << many(d.groups, "group");
+    if (parts.isEmpty())
+        return QStringLiteral("Nothing differs");
+    const bool one = d.items + d.groups == 1;
+    return parts.join(QStringLiteral(" and ")) +
+           (one ? QStringLiteral(" differs") : QStringLiteral(" differ"));
 }
 
 RecordTables sharedPart(const RecordTables &first, const RecordTables &second)

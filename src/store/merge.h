@@ -40,8 +40,15 @@ MergeResult mergeTables(const RecordTables &base, const RecordTables &ours,
                         const RecordTables &theirs,
                         OnCollision onCollision = OnCollision::TakeOurs);
 
-// How many items differ between two versions: in one and not the other, or changed.
-int differingItems(const RecordTables &a, const RecordTables &b);
+// How many items and groups differ between two versions: in one and not the other, or changed
+// (a group renamed).
+struct Differences {
+    int items = 0;
+    int groups = 0;
+};
+Differences differences(const RecordTables &a, const RecordTables &b);
+// For a box: "2 items and 1 group differ", "1 item differs", "Nothing differs".
+QString counted(const Differences &d);
 
 // A base for a version whose common ancestor with another is unknown: the groups both have and
 // the items of first that second has too (as first holds them). Merged onto second with this

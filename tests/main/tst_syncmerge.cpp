@@ -231,7 +231,8 @@ private slots:
         click(m.ui().btnChg);
         const QByteArray ours = readAllOf(InfoFile);
 
-        m.platform.dialogs.expectConfirm(offerText(CopyName, 3, true), true);
+        m.platform.dialogs.expectConfirm(offerText(CopyName, "3 items and 1 group differ", true),
+                                         true);
         QVERIFY(writeAllTo(CopyName, ours));
         QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
         QTRY_COMPARE(m.platform.dialogs.pending(), 0);
@@ -255,8 +256,10 @@ private slots:
         FakePlatform platform;
         QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
         QVERIFY(writeAllTo(CopyName, elsewhere()));
-        startWindow(platform,
-                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), true); });
+        startWindow(platform, [&] {
+            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
+                                           true);
+        });
         const QStringList lines = onDisk();
         QCOMPARE(lines, (QStringList{"Mail", "  Home mail", "  Work mail", "  New mail", "Shops",
                                      "  Books", "Games"}));
@@ -275,7 +278,8 @@ private slots:
         {
             FakePlatform platform;
             auto window = startWindow(platform, [] {});
-            platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false);
+            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
+                                           false);
             QVERIFY(writeAllTo(CopyName, elsewhere()));
             QTRY_COMPARE(platform.dialogs.pending(), 0);
             QVERIFY(writeAsOutsider(InfoFile, scrambledFixture("two-groups.txt"),
@@ -284,8 +288,10 @@ private slots:
             QCOMPARE(readAllOf(CopyName), elsewhere());
         }
         FakePlatform platform;
-        startWindow(platform,
-                    [&] { platform.dialogs.expectConfirm(offerText(CopyName, 2, false), false); });
+        startWindow(platform, [&] {
+            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
+                                           false);
+        });
         QCOMPARE(readAllOf(CopyName), elsewhere());
         QCOMPARE(readAllOf(InfoFile), scrambledFixture("two-groups.txt"));
     }
@@ -294,11 +300,11 @@ private:
     static inline const QString CopyName =
         QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
 
-    static QString offerText(const QString &name, int differing, bool ourLast)
+    static QString offerText(const QString &name, const QString &differing, bool ourLast)
     {
         return QStringLiteral("A file-sync program has left a copy of Info File beside it, made "
-                              "when it was changed on two computers at once: \"%1\". %2 items "
-                              "differ from Info File.%3\n\nMerge the copy's changes into Info "
+                              "when it was changed on two computers at once: \"%1\". %2 "
+                              "from Info File.%3\n\nMerge the copy's changes into Info "
                               "File? The copy is then renamed \"%1.merged\". Answered No, it "
                               "stays as it is and is named again at the next start.")
             .arg(name)

@@ -351,24 +351,55 @@ private slots:
                  "group \"Games\" changed differently there: this computer's version is saved.");
     }
 
-    void differingItems_data()
+    void differences_data()
     {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
-        QTest::addColumn<int>("differing");
-        QTest::newRow("alike") << Base << Base << 0;
-        QTest::newRow("one added") << Base << "Mail: Home=h, Work=w, New=n; Shops: Books=b" << 1;
-        QTest::newRow("one edited, one deleted") << Base << "Mail: Home=h2; Shops: Books=b" << 2;
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("alike") << Base << Base << 0 << 0;
+        QTest::newRow("one added")
+            << Base << "Mail: Home=h, Work=w, New=n; Shops: Books=b" << 1 << 0;
+        QTest::newRow("one edited, one deleted")
+            << Base << "Mail: Home=h2; Shops: Books=b" << 2 << 0;
         QTest::newRow("group renamed, nothing else")
-            << Base << "Email: Home=h, Work=w; Shops: Books=b" << 0;
+            << Base << "Email: Home=h, Work=w; Shops: Books=b" << 0 << 1;
+        QTest::newRow("group added")
+            << Base << "Mail: Home=h, Work=w; Shops: Books=b; Games:" << 0 << 1;
+        QTest::newRow("group with its items gone, another added")
+            << Base << "Mail: Home=h, Work=w; Games:" << 1 << 2;
     }
-    void differingItems()
+    void differences()
     {
         QFETCH(QString, a);
         QFETCH(QString, b);
-        QFETCH(int, differing);
-        QCOMPARE(::differingItems(tables(a), tables(b)), differing);
-        QCOMPARE(::differingItems(tables(b), tables(a)), differing);
+        QFETCH(int, items);
+        QFETCH(int, groups);
+        for (const auto &[from, to] : {std::pair(a, b), std::pair(b, a)}) {
+            const Differences d = ::differences(tables(from), tables(to));
+            QCOMPARE(d.items, items);
+            QCOMPARE(d.groups, groups);
+        }
+    }
+
+    void differencesCounted_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << 0 << "Nothing differs";
+        QTest::newRow("one item") << 1 << 0 << "1 item differs";
+        QTest::newRow("items") << 3 << 0 << "3 items differ";
+        QTest::newRow("one group") << 0 << 1 << "1 group differs";
+        QTest::newRow("one of each") << 1 << 1 << "1 item and 1 group differ";
+        QTest::newRow("both") << 2 << 3 << "2 items and 3 groups differ";
+    }
+    void differencesCounted()
+    {
+        QFETCH(int, items);
+        QFETCH(int, groups);
+        QFETCH(QString, text);
+        QCOMPARE(counted(Differences{items, groups}), text);
     }
 
     // A copy of unknown descent merged with what the two share as its base: it adds what the
