@@ -95,6 +95,26 @@ private:
         log("message " + text.toUtf8());
     }
 
+    // With SOAK_TRACE set: the titles of a version at each step, to find where a change left.
+    void trace(const QByteArray &what, const RecordTables &tables)
+    {
+        if (!m_tracing)
+            return;
+        QByteArrayList titles;
+        for (int k = 1; k <= tables.ItemCount; ++k)
+            titles << tables.Items[k].Title;
+        log("trace " + what + ": " + titles.join(' '));
+    }
+    void traceDisk(const QByteArray &what)
+    {
+        if (!m_tracing)
+            return;
+        RecordTables tables;
+        MemoryNodeTree tree;
+        parseRecordFile(readAll(InfoFile), LineKey(), tables, tree, [](const QString &) {});
+        trace(what, tables);
+    }
+
     void log(const QByteArray &line)
     {
         m_log.write(line + '\n');
@@ -110,13 +130,19 @@ private:
             // One still being written is looked at again at the folder's next change.
             if (!copy.tables)
                 continue;
+            trace("copy " + name.toUtf8() + (copy.grewFrom ? " known" : " unknown"), *copy.tables);
+            if (copy.grewFrom)
+                trace("copy grew from", *copy.grewFrom);
+            trace("copy merged into", m_tables);
             const MergeResult result = mergeConflictCopy(copy, m_tables);
             if (!result.fits)
                 continue;
             m_tables = result.merged;
             m_tree = MemoryNodeTree();
             buildTree(m_tables, m_tree);
-            if (!m_file.SaveRecordFile(m_tables))
+            const bool saved = m_file.SaveRecordFile(m_tables);
+            traceDisk("copy saved");
+            if (!saved)
                 continue;
             QFile::rename(copy.path, copy.mergedPath);
             ++m_copiesMerged;
@@ -139,12 +165,14 @@ private:
             return;
         if (m_file.hasUnsavedChanges()) {
             m_file.SaveRecordFile(m_tables);
+            traceDisk("unsaved saved");
             return;
         }
         m_tables = std::move(fresh);
         m_tree = std::move(freshTree);
         m_file.takeNewer();
         ++m_reloads;
+        trace("took", m_tables);
     }
 
     void changeSomething()
@@ -176,6 +204,7 @@ private:
             log("edit " + token + (saved ? " saved " : " unsaved ") + before.Title);
         }
         m_unsavedChanges += saved ? 0 : 1;
+        traceDisk("after " + token);
         scheduleChange();
     }
 
@@ -223,6 +252,7 @@ private:
     int m_collisions = 0;
     int m_copiesMerged = 0;
     int m_copiesOfUnknownDescent = 0;
+    const bool m_tracing = qEnvironmentVariableIsSet("SOAK_TRACE");
 };
 
 // --- copy: the sync tool ---

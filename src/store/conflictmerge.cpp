@@ -21,8 +21,8 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
     const QByteArray hash = versionHash(*bytes);
     copy.holdsLastChange = !file.lastWrittenHash().isEmpty() && hash == file.lastWrittenHash();
     copy.tables = file.readCopy(*bytes);
-    if (const RecordTables *onto = file.writtenOnto(hash))
-        copy.grewFrom = *onto;
+    if (const RecordTables *shared = file.sharedBefore(hash))
+        copy.grewFrom = *shared;
     return copy;
 }
 

@@ -17,7 +17,8 @@ struct ConflictCopy {
     std::optional<RecordTables> tables;
     // It is the version this program wrote last: this computer's last change is in it.
     bool holdsLastChange = false;
-    // It is one of the last versions this program wrote: what it was written onto.
+    // It is one of the last versions this program wrote: the last version both computers had
+    // then, which it and Info File grew from.
     std::optional<RecordTables> grewFrom;
 };
 

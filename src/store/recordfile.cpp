@@ -4,6 +4,7 @@
 #include "store/memorytree.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
+#include "store/wipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
     if (!parseRecordFile(*plain, m_key, tables, tree, m_report) && !data.isEmpty())
         m_notLoaded = data;
     m_base = tables;
+    m_shared = tables;
 }
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
@@ -77,6 +79,8 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         state = m_outside.check(&theirs, &theirTree);
     else if (*state == OutsideChanges::State::Newer)
         readsCompletely(*m_outside.seen(), theirs, theirTree);
+    if (*state == OutsideChanges::State::Newer)
+        sawVersion(*m_outside.seen(), theirs);
     // Another writer's version gets this computer's changes since the base; it is kept aside
     // only when something of it is not in what is written.
     std::optional<MergeResult> merge;
@@ -88,9 +92,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         return EditSaved::NotSaved;
     if (!keepNotLoaded())
         return EditSaved::NotSaved;
-    // What is written, and the version it is written onto (what a copy of it grew from).
     RecordTables written = merge && merge->fits ? merge->merged : tables;
-    RecordTables onto = merge ? std::move(theirs) : m_base;
     QStringList messages = merge ? merge->messages : QStringList();
     std::optional<QByteArray> seen = m_outside.seen();
     const QByteArray ours = serialiseRecordFile(tables, m_key);
@@ -104,7 +106,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         QString swappedOut;
         if (!write(bytes, &swappedOut))
             return EditSaved::NotSaved;
-        remember(bytes, onto);
+        remember(bytes);
         if (swappedOut.isEmpty())
             break;
         const std::optional<QByteArray> old = readRegularFile(swappedOut);
@@ -115,8 +117,12 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         RecordTables betweenTables;
         MemoryNodeTree betweenTree;
         std::optional<MergeResult> again;
-        if (old && round < MaxMergeRounds && readsCompletely(*old, betweenTables, betweenTree))
-            again = mergeTables(onto, written, betweenTables);
+        if (old && round < MaxMergeRounds && readsCompletely(*old, betweenTables, betweenTree)) {
+            // It may have grown beside what was looked at: taken against what both computers
+            // last had, not against that.
+            again = mergeTables(m_shared, written, betweenTables);
+            sawVersion(*old, betweenTables);
+        }
         if (!again || !again->fits || !again->collisions.isEmpty()) {
             cameBetween = keepSwappedOut(swappedOut, old);
             break;
@@ -124,7 +130,6 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         QFile::remove(swappedOut);
         messages << again->messages;
         written = std::move(again->merged);
-        onto = std::move(betweenTables);
         plain = serialiseRecordFile(written, m_key);
         seen = bytes;
     }
@@ -151,13 +156,15 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
 }
 
-void RecordFile::remember(const QByteArray &bytes, const RecordTables &onto)
+void RecordFile::remember(const QByteArray &bytes)
 {
     // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
     // other computer's.
-    m_written.emplace_back(versionHash(bytes), onto);
-    if (m_written.size() > 8)
+    m_written.emplace_back(versionHash(bytes), m_shared);
+    if (m_written.size() > 8) {
+        wipeHeld(m_written.front().second);
         m_written.pop_front();
+    }
 }
 
 bool RecordFile::write(const QByteArray &bytes, QString *swappedOut)
@@ -293,17 +300,19 @@ OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &fresh
 {
     const OutsideChanges::State state = m_outside.check(&fresh, &freshTree);
     m_newer.reset();
-    if (state == OutsideChanges::State::Newer)
+    if (state == OutsideChanges::State::Newer) {
         m_newer = fresh;
+        sawVersion(*m_outside.seen(), fresh);
+    }
     return state;
 }
 
 MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const
 {
     // A sync tool that put another computer's version over our last one kept ours as a conflict
-    // copy: the two grew side by side from what ours was written onto, not one from the other.
-    // Merged against ours instead, what ours added would look deleted there and what it changed
-    // would look changed back.
+    // copy: the two grew side by side from what both computers last had, not one from the
+    // other. Merged against ours instead, what ours added would look deleted there and what it
+    // changed would look changed back.
     if (m_baseIsLastWrite && !m_written.empty()) {
         const QFileInfo file(m_path);
         const QDir folder = file.absoluteDir();
@@ -325,13 +334,20 @@ MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordT
     return mergeTables(m_base, tables, theirs);
 }
 
-const RecordTables *RecordFile::writtenOnto(const QByteArray &hash) const
+const RecordTables *RecordFile::sharedBefore(const QByteArray &hash) const
 {
-    for (const auto &[written, onto] : m_written) {
+    for (const auto &[written, shared] : m_written) {
         if (written == hash)
-            return &onto;
+            return &shared;
     }
     return nullptr;
+}
+
+void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
+{
+    // Another computer's version is on both; one of ours may not have reached the other yet.
+    if (!sharedBefore(versionHash(bytes)))
+        m_shared = tables;
 }
 
 std::optional<RecordTables> RecordFile::readCopy(const QByteArray &bytes) const

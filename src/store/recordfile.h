@@ -74,9 +74,10 @@ public:
     const RecordTables &base() const { return m_base; }
     // The SHA-256 of the version this program wrote last; empty before the first save.
     const QByteArray &lastWrittenHash() const { return m_lastWrittenHash; }
-    // For one of the last versions this program wrote, by its SHA-256, the version it was
-    // written onto (what a copy of it that a sync tool kept aside grew from); none for another.
-    const RecordTables *writtenOnto(const QByteArray &hash) const;
+    // For one of the last versions this program wrote, by its SHA-256, the last version known
+    // to be on both computers when it was written: what a copy of it that a sync tool kept
+    // aside and the other computer's version both grew from. None for another version.
+    const RecordTables *sharedBefore(const QByteArray &hash) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -124,8 +125,10 @@ private:
     QString keepSwappedOut(const QString &swappedOut, const std::optional<QByteArray> &version);
     // The tables' changes since the base put into another writer's version found on disk.
     MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const;
-    // One more version written, with the version it was written onto.
-    void remember(const QByteArray &bytes, const RecordTables &onto);
+    // One more version written, with the last version known to be on both computers.
+    void remember(const QByteArray &bytes);
+    // A version read completely from disk: one that another computer wrote is on both.
+    void sawVersion(const QByteArray &bytes, const RecordTables &tables);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
     // Keeps a version beside the file as a numbered backup. While a key is held a plain version
@@ -154,7 +157,10 @@ private:
     // The base is the version written last (or the tables as they were then, when that was a
     // merge), not one taken from another writer since.
     bool m_baseIsLastWrite = false;
-    // The last few versions written, by hash, with what each was written onto.
+    // The last version read that another computer wrote (or the one loaded): what this
+    // computer's versions since and the other's grew from.
+    RecordTables m_shared;
+    // The last few versions written, by hash, with the last version shared when each was.
     std::deque<std::pair<QByteArray, RecordTables>> m_written;
     // How often a save merges a version that came in between and writes again, before it keeps
     // the next such version as a backup instead.

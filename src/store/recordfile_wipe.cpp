@@ -9,6 +9,15 @@ void RecordFile::wipeHeldBytes()
     if (m_notLoaded)
         wipeHeld(*m_notLoaded);
     m_notLoaded.reset();
+    // The versions kept for merging: the window's tables, wiped first, shared their texts.
+    wipeHeld(m_base);
+    wipeHeld(m_shared);
+    if (m_newer)
+        wipeHeld(*m_newer);
+    m_newer.reset();
+    for (auto &[hash, shared] : m_written)
+        wipeHeld(shared);
+    m_written.clear();
 }
 
 void OutsideChanges::wipeSeen()

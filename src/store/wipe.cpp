@@ -1,5 +1,7 @@
 #include "store/wipe.h"
 
+#include "store/tables.h"
+
 #include <sodium.h>
 
 namespace
@@ -24,6 +26,22 @@ void wipeHeld(QByteArray &bytes)
 void wipeHeld(QString &text)
 {
     wipeAllocation(text);
+}
+
+void wipeHeld(RecordTables &tables)
+{
+    for (TDetail &item : tables.Items) {
+        for (QByteArray *field : {&item.Title, &item.Login, &item.Password, &item.URL, &item.Group})
+            wipeHeld(*field);
+        for (QByteArray &line : item.Dscp)
+            wipeHeld(line);
+        item.Dscp.clear();
+    }
+    for (QByteArray &group : tables.Groups)
+        wipeHeld(group);
+    wipeHeld(tables.HeldNodeText);
+    tables.ItemCount = 0;
+    tables.GroupCount = 0;
 }
 
 // Not inlined, so that its frame lies where the finished call's frames lay.

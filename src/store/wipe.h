@@ -9,6 +9,10 @@
 void wipeHeld(QByteArray &bytes);
 void wipeHeld(QString &text);
 
+struct RecordTables;
+// Every text of the tables, as wipeHeld, leaving them empty.
+void wipeHeld(RecordTables &tables);
+
 // Overwrites the stack below the caller, where a finished call (a key derivation) left its
 // working bytes: call it at the same depth as that call, right after it.
 void wipeStackBelow();
