@@ -1,5 +1,6 @@
 #include "outsidewriter.h"
 #include "recordfixture.h"
+#include "store/conflictmerge.h"
 #include "store/memorytree.h"
 #include "store/merge.h"
 #include "store/recordfile.h"
@@ -399,6 +400,49 @@ private slots:
                  (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs", "Later"}));
         QCOMPARE(passwordIn(merged, "Books"), "mine");
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+    }
+
+    // A copy of a save of ours is merged against the last version both computers had, not
+    // against what the save was written onto: that may be a merge of ours the other computer
+    // never saw, whose additions would otherwise look deleted there.
+    void copyOfOurSaveMergedAgainstWhatBothHad()
+    {
+        Shared s;
+        const RecordTables loaded = s.tables;
+        // The other computer adds an item; our next save merges it in and the window reloads.
+        RecordTables first = loaded;
+        first.Items[++first.ItemCount] = {"First", "f", "f", {}, "Mail", {}, -1};
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(first, LineKey()),
+                                OutsideWrite::ThenRename));
+        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Shops", {}, -1};
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        s.tables = fresh;
+        // Another change saved, which the sync tool puts aside as a copy: the other computer
+        // saved at the same time from its own version, without ours.
+        QCOMPARE(s.tables.Items[4].Title, QByteArray("Books"));
+        s.tables.Items[4].Password = "mine";
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::Saved);
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        RecordTables second = first;
+        second.Items[++second.ItemCount] = {"Second", "s", "s", {}, "Shops", {}, -1};
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(second, LineKey()),
+                                OutsideWrite::ThenRename));
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+
+        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName);
+        QVERIFY(copy.holdsLastChange);
+        QVERIFY(copy.grewFrom);
+        const MergeResult merged = mergeConflictCopy(copy, fresh);
+        QCOMPARE(merged.collisions, QList<MergeCollision>());
+        QCOMPARE(titlesOf(merged.merged),
+                 (QByteArrayList{"Home mail", "Work mail", "First", "Books", "Second", "Mine"}));
+        QCOMPARE(merged.merged.Items[4].Password, QByteArray("mine"));
     }
 
     // A version put there between the look before the save and the save itself is swapped out
