@@ -28,6 +28,10 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
 
 MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current)
 {
-    const RecordTables base = copy.grewFrom ? *copy.grewFrom : sharedPart(*copy.tables, current);
-    return mergeTables(base, *copy.tables, current, OnCollision::KeepTheirs);
+    if (copy.grewFrom)
+        return mergeTables(*copy.grewFrom, *copy.tables, current, OnCollision::KeepTheirs);
+    MergeResult result = mergeTables(sharedPart(*copy.tables, current), *copy.tables, current);
+    // What both hold differently stays as Info File has it; the box says so.
+    result.collisions = changedInBoth(*copy.tables, current);
+    return result;
 }

@@ -24,8 +24,8 @@ struct ConflictCopy {
 
 ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path);
 
-// The copy's changes put into current. A version this program wrote lately grew from the one it
-// was written onto; of another, only what current lacks is known to be new, so it adds and changes
-// nothing current has. Where both changed, current keeps its own: the copy stays whole under
-// its new name.
+// The copy's changes put into current. A version this program wrote lately grew from the last
+// version both computers had; of another, only what current lacks is known to be new, so it adds
+// and changes nothing current has, and every item the two hold differently counts as changed on
+// both. Where both changed, current keeps its own: the copy stays whole under its new name.
 MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &current);

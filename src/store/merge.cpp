@@ -423,6 +423,22 @@ QString counted(const Differences &d)
            (one ? QStringLiteral(" differs") : QStringLiteral(" differ"));
 }
 
+QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)
+{
+    const Doc F = docOf(first);
+    const Doc S = docOf(second);
+    const Pairing p = pair(F, S);
+    QList<MergeCollision> changed;
+    for (size_t g = 0; g < F.size(); ++g) {
+        for (size_t i = 0; i < F[g].items.size(); ++i) {
+            const Pos at = p.item[g][i];
+            if (at.found() && !sameContent(F[g].items[i], S[at.g].items[at.i]))
+                changed.append({S[at.g].name, S[at.g].items[at.i].Title});
+        }
+    }
+    return changed;
+}
+
 RecordTables sharedPart(const RecordTables &first, const RecordTables &second)
 {
     const Doc F = docOf(first);

@@ -55,6 +55,10 @@ QString counted(const Differences &d);
 // base, first adds what second lacks and changes nothing second has.
 RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
 
+// The items both versions hold that differ, named as second holds them: without a base, which
+// side changed them cannot be told.
+QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second);
+
 // The tree of tables whose items are stored group by group, as mergeTables gives them.
 void buildTree(const RecordTables &tables, NodeTree &tree);
 

@@ -249,7 +249,7 @@ private slots:
     }
 
     // A copy of unknown descent found at start: merging adds what Info File lacks and changes
-    // nothing it has; the copy is renamed, not deleted.
+    // nothing it has, naming what differs; the copy is renamed, not deleted.
     void copyFoundAtStartMerged()
     {
         TestDir dir;
@@ -259,11 +259,16 @@ private slots:
         startWindow(platform, [&] {
             platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
                                            true);
+            // Books differs in the copy: Info File keeps its own.
+            platform.dialogs.expectMessage(
+                QStringLiteral("Merged \"%1\": \"Books\" in \"Shops\" changed differently in the "
+                               "copy and in Info File. Info File's version is kept; the copy's "
+                               "stays in \"%1.merged\".")
+                    .arg(CopyName));
         });
         const QStringList lines = onDisk();
         QCOMPARE(lines, (QStringList{"Mail", "  Home mail", "  Work mail", "  New mail", "Shops",
                                      "  Books", "Games"}));
-        // Books differs in the copy: Info File keeps its own, with nothing to ask.
         QCOMPARE(passwordOnDisk("Books"), "pages");
         QVERIFY(QFile::exists(CopyName + ".merged"));
         QCOMPARE(QDir().entryList({"*.trm"}), QStringList{InfoFile});
