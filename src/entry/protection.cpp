@@ -100,12 +100,7 @@ KeyMatch matchesKey(const QByteArray &entry, const ProtectionKey &key)
 
 bool SaveRecordsUnder(ProtectedRecords records, std::shared_ptr<const ProtectionKey> key)
 {
-    auto previous = records.file.protection();
-    records.file.setProtection(std::move(key));
-    if (records.file.SaveRecordFile(records.tables))
-        return true;
-    records.file.setProtection(std::move(previous));
-    return false;
+    return records.file.saveUnder(records.tables, std::move(key));
 }
 
 void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &entryFile)

@@ -200,8 +200,8 @@ std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored, bool 
         return std::nullopt;
     }
     std::optional<QByteArray> plain;
-    if (m_protection)
-        plain = openProtectedFile(stored, *m_protection);
+    if (const auto &key = readingKey())
+        plain = openProtectedFile(stored, *key);
     if (!plain && !quiet)
         m_report(RecordText::NotOpenedProtected);
     return plain;
@@ -269,7 +269,7 @@ bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
 {
     // A protected version that the key held does not open cannot be read either, nor, while a
     // key is held, a plain one: anyone can write that.
-    if (m_protection && !isProtectedFile(bytes))
+    if (readingKey() && !isProtectedFile(bytes))
         return false;
     const std::optional<QByteArray> plain = plainBytes(bytes, true);
     return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});

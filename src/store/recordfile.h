@@ -35,6 +35,9 @@ public:
     // The key the file is protected with: loads open it, saves seal it. None for the plain file.
     void setProtection(std::shared_ptr<const ProtectionKey> key) { m_protection = std::move(key); }
     const std::shared_ptr<const ProtectionKey> &protection() const { return m_protection; }
+    // Saves the tables under another key (none: plain) and holds it from then on; on failure the
+    // key held stays. Returns whether the file was written.
+    bool saveUnder(const RecordTables &tables, std::shared_ptr<const ProtectionKey> key);
 
     // --- another writer ---
 
@@ -110,6 +113,12 @@ private:
     // open, with the reason reported unless quiet.
     QByteArray storedBytes(const QByteArray &plain) const;
     std::optional<QByteArray> plainBytes(const QByteArray &stored, bool quiet = false) const;
+    // The key versions on disk are read with: the one held, or while saveUnder switches, the
+    // one held before.
+    const std::shared_ptr<const ProtectionKey> &readingKey() const
+    {
+        return m_switchingFrom ? *m_switchingFrom : m_protection;
+    }
     // Reads a version completely without showing anything.
     bool readsCompletely(const QByteArray &bytes, RecordTables &tables, NodeTree &tree) const;
     EditSaved saveChecked(const RecordTables &tables, std::optional<OutsideChanges::State> state);
@@ -144,6 +153,7 @@ private:
     QString m_path;
     QByteArray m_key;
     std::shared_ptr<const ProtectionKey> m_protection;
+    std::optional<std::shared_ptr<const ProtectionKey>> m_switchingFrom;
     // The file as loaded, while the load left part of it out of the tables and no save has
     // kept it aside yet.
     std::optional<QByteArray> m_notLoaded;

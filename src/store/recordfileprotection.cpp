@@ -8,6 +8,19 @@
 
 #include <QFileInfo>
 
+bool RecordFile::saveUnder(const RecordTables &tables, std::shared_ptr<const ProtectionKey> key)
+{
+    // Another computer's version put in place until now was written under the protection held
+    // so far, not under the new one: it is read, and merged, with that.
+    m_switchingFrom = m_protection;
+    m_protection = std::move(key);
+    const bool saved = SaveRecordFile(tables);
+    if (!saved)
+        m_protection = *m_switchingFrom;
+    m_switchingFrom.reset();
+    return saved;
+}
+
 QString RecordFile::keepAside(const QByteArray &version) const
 {
     const bool seal = m_protection && !isProtectedFile(version);

@@ -1,3 +1,4 @@
+#include "outsidewriter.h"
 #include "recordfixture.h"
 #include "store/memorytree.h"
 #include "store/protectedfile.h"
@@ -31,6 +32,14 @@ struct OnDisk {
 
     void load() { file.LoadRecordFile(tables, tree); }
 };
+
+RecordTables tablesOf(const QByteArray &plain)
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    parseRecordFile(plain, LineKey(), tables, tree, [](const QString &) {});
+    return tables;
+}
 
 } // namespace
 
@@ -270,6 +279,45 @@ private slots:
         QCOMPARE(unsavedChangesFolder(home.filePath("data/tresmora")),
                  home.filePath("state/tresmora/unsaved"));
         QCOMPARE(unsavedChangesFolder(home.path()), QString());
+    }
+
+    // Switching protection on or off just after another computer's version arrived: that
+    // version was written under the protection held until then, and is merged like any other.
+    void switchingMergesAVersionThatJustArrived_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("switching on") << true;
+        QTest::newRow("switching off") << false;
+    }
+    void switchingMergesAVersionThatJustArrived()
+    {
+        QFETCH(bool, on);
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        const auto stored = [&](const QByteArray &plain) {
+            return on ? plain : sealProtectedFile(plain, *key);
+        };
+        const QByteArray loaded = scrambledFixture("two-groups.txt");
+        QVERIFY(writeAllTo("Info.trm", stored(loaded)));
+        if (!on)
+            disk.file.setProtection(key);
+        disk.load();
+        RecordTables theirs = disk.tables;
+        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
+        QVERIFY(writeAsOutsider("Info.trm", stored(serialiseRecordFile(theirs, LineKey())),
+                                OutsideWrite::ThenRename));
+        disk.tables.Items[1].Login = "mine";
+
+        QVERIFY(disk.file.saveUnder(disk.tables, on ? key : nullptr));
+        QCOMPARE(disk.messages, QStringList());
+        QCOMPARE(disk.file.protection(), on ? key : nullptr);
+        const QByteArray written = readAllOf("Info.trm");
+        QCOMPARE(isProtectedFile(written), on);
+        const RecordTables merged = tablesOf(on ? *openProtectedFile(written, *key) : written);
+        QCOMPARE(merged.ItemCount, 4);
+        QCOMPARE(merged.Items[1].Login, QByteArray("mine"));
+        QCOMPARE(merged.Items[3].Title, QByteArray("Theirs"));
+        QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
     }
 
     void everySaveSealsWithANewNonce()
