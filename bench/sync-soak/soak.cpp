@@ -375,6 +375,8 @@ int check(const QString &a, const QString &b)
     const bool alike = readAll(QDir(a).filePath(InfoFile)) == readAll(QDir(b).filePath(InfoFile));
     QSet<QByteArray> backups;
     QSet<QByteArray> conflicts;
+    // Copies that appeared after the drivers stopped: the window offers them at its next start.
+    QSet<QByteArray> notOffered;
     // Which kept file holds a line, to name it beside a change left aside.
     std::map<QByteArray, QStringList> heldIn;
     int backupFiles = 0, conflictFiles = 0;
@@ -388,8 +390,11 @@ int check(const QString &a, const QString &b)
             ++backupFiles;
         }
         // Merged copies are renamed, not deleted: what they hold is still kept there.
-        QStringList copies = conflictCopies(dir.entryList(QDir::Files));
-        copies << dir.entryList({QStringLiteral("*.merged")}, QDir::Files);
+        const QStringList unmerged = conflictCopies(dir.entryList(QDir::Files));
+        for (const QString &name : unmerged)
+            notOffered.unite(linesOf(dir.filePath(name)));
+        const QStringList copies =
+            unmerged + dir.entryList({QStringLiteral("*.merged")}, QDir::Files);
         for (const QString &name : copies) {
             const QSet<QByteArray> lines = linesOf(dir.filePath(name));
             for (const QByteArray &line : lines)
@@ -437,6 +442,8 @@ int check(const QString &a, const QString &b)
             } else if (collision && (present(backups, parts[0], parts[1]) ||
                                      present(conflicts, parts[0], parts[1]))) {
                 ++count["only_kept_aside_true_collision"];
+            } else if (present(notOffered, parts[0], parts[1])) {
+                ++count["in_a_copy_offered_at_the_next_start"];
             } else if (present(backups, parts[0], parts[1]) ||
                        present(conflicts, parts[0], parts[1])) {
                 ++count[present(backups, parts[0], parts[1]) ? "only_in_backups"
@@ -451,12 +458,24 @@ int check(const QString &a, const QString &b)
             }
         }
     }
+    // Items of the same title in the final file: both computers' versions of one item kept side
+    // by side by a merge that could not pair them.
+    int duplicates = 0;
+    {
+        QMap<QByteArray, int> titles;
+        for (const QByteArray &line : readAll(QDir(a).filePath(InfoFile)).split('\n')) {
+            const QByteArray plain = UnscrambleLine(LineKey(), line.trimmed());
+            if (plain.startsWith("<Title="))
+                duplicates += titles[plain]++ ? 1 : 0;
+        }
+    }
     std::printf("changes=%d in_final_file=%d only_in_backups=%d only_in_conflict_copies=%d "
-                "only_kept_aside_true_collision=%d lost=%d backup_files=%d "
-                "conflict_copies=%d folders_alike=%s\n",
+                "in_a_copy_offered_at_the_next_start=%d only_kept_aside_true_collision=%d lost=%d "
+                "backup_files=%d conflict_copies=%d duplicated_items=%d folders_alike=%s\n",
                 count["changes"], count["in_final_file"], count["only_in_backups"],
-                count["only_in_conflict_copies"], count["only_kept_aside_true_collision"],
-                count["lost"], backupFiles, conflictFiles, alike ? "yes" : "no");
+                count["only_in_conflict_copies"], count["in_a_copy_offered_at_the_next_start"],
+                count["only_kept_aside_true_collision"], count["lost"], backupFiles, conflictFiles,
+                duplicates, alike ? "yes" : "no");
     return count["lost"] == 0 ? 0 : 1;
 }
 

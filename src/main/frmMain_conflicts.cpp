@@ -29,6 +29,9 @@ const QString MergeCopy = QStringLiteral(
 const QString LastChangeInCopy =
     QStringLiteral(" It holds the last change saved on this computer, which Info File no longer "
                    "shows: merging puts it back.");
+const QString CarriedOn =
+    QStringLiteral(" It was saved on this computer, and the saves after it took up its changes: "
+                   "merging changes nothing in Info File.");
 const QString CopyCollided = QStringLiteral(
     "Merged \"%1\": %2 changed differently in the copy and in Info File. Info File's version is "
     "kept; the copy's stays in \"%3\".");
@@ -74,8 +77,12 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
     const QString name = QFileInfo(copy.path).fileName();
     const QString renamed = QFileInfo(copy.mergedPath).fileName();
     const QString differing = counted(differences(*copy.tables, m_keeper->tables));
-    if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(
-            name, differing, copy.holdsLastChange ? MainText::LastChangeInCopy : QString(), renamed)))
+    if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(name, differing,
+                                                            copy.carriedOn ? MainText::CarriedOn
+                                                            : copy.holdsLastChange
+                                                                ? MainText::LastChangeInCopy
+                                                                : QString(),
+                                                            renamed)))
         return;
     MergeResult result = mergeConflictCopy(copy, m_keeper->tables);
     if (!result.fits) {

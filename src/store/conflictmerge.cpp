@@ -21,8 +21,11 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
     const QByteArray hash = versionHash(*bytes);
     copy.holdsLastChange = !file.lastWrittenHash().isEmpty() && hash == file.lastWrittenHash();
     copy.tables = file.readCopy(*bytes);
-    if (const RecordTables *shared = file.sharedBefore(hash))
-        copy.grewFrom = *shared;
+    if (const RecordFile::WrittenVersion *written = file.written(hash)) {
+        copy.carriedOn = written->carriedOn;
+        // What carried on from it holds its changes: they are not taken again.
+        copy.grewFrom = copy.carriedOn && copy.tables ? *copy.tables : written->shared;
+    }
     return copy;
 }
 

@@ -20,6 +20,9 @@ struct ConflictCopy {
     // It is one of the last versions this program wrote: the last version both computers had
     // then, which it and Info File grew from.
     std::optional<RecordTables> grewFrom;
+    // It is one of them, and a later save of this program took up its changes: nothing in it is
+    // left to merge.
+    bool carriedOn = false;
 };
 
 ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path);

@@ -86,6 +86,8 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     std::optional<MergeResult> merge;
     if (*state == OutsideChanges::State::Newer)
         merge = mergeOntoNewer(tables, theirs);
+    else if (*state == OutsideChanges::State::Same && m_baseIsLastWrite && !m_written.empty())
+        m_written.back().carriedOn = true;
     const bool keepTheirs = merge && (!merge->fits || !merge->collisions.isEmpty());
     QString keptAs;
     if (!mayReplace(*state, &keptAs, keepTheirs))
@@ -160,9 +162,9 @@ void RecordFile::remember(const QByteArray &bytes)
 {
     // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
     // other computer's.
-    m_written.emplace_back(versionHash(bytes), m_shared);
+    m_written.push_back({versionHash(bytes), m_shared});
     if (m_written.size() > 8) {
-        wipeHeld(m_written.front().second);
+        wipeHeld(m_written.front().shared);
         m_written.pop_front();
     }
 }
@@ -307,7 +309,7 @@ OutsideChanges::State RecordFile::readNewer(RecordTables &fresh, NodeTree &fresh
     return state;
 }
 
-MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const
+MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs)
 {
     // A sync tool that put another computer's version over our last one kept ours as a conflict
     // copy: the two grew side by side from what both computers last had, not one from the
@@ -328,17 +330,18 @@ MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordT
             const MergeResult mine = mergeTables(m_base, tables, *lastWrite);
             if (!mine.fits)
                 break;
-            return mergeTables(m_written.back().second, mine.merged, theirs);
+            m_written.back().carriedOn = true;
+            return mergeTables(m_written.back().shared, mine.merged, theirs);
         }
     }
     return mergeTables(m_base, tables, theirs);
 }
 
-const RecordTables *RecordFile::sharedBefore(const QByteArray &hash) const
+const RecordFile::WrittenVersion *RecordFile::written(const QByteArray &hash) const
 {
-    for (const auto &[written, shared] : m_written) {
-        if (written == hash)
-            return &shared;
+    for (const WrittenVersion &version : m_written) {
+        if (version.hash == hash)
+            return &version;
     }
     return nullptr;
 }
@@ -346,7 +349,7 @@ const RecordTables *RecordFile::sharedBefore(const QByteArray &hash) const
 void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
 {
     // Another computer's version is on both; one of ours may not have reached the other yet.
-    if (!sharedBefore(versionHash(bytes)))
+    if (!written(versionHash(bytes)))
         m_shared = tables;
 }
 

@@ -77,10 +77,18 @@ public:
     const RecordTables &base() const { return m_base; }
     // The SHA-256 of the version this program wrote last; empty before the first save.
     const QByteArray &lastWrittenHash() const { return m_lastWrittenHash; }
-    // For one of the last versions this program wrote, by its SHA-256, the last version known
-    // to be on both computers when it was written: what a copy of it that a sync tool kept
-    // aside and the other computer's version both grew from. None for another version.
-    const RecordTables *sharedBefore(const QByteArray &hash) const;
+    // One of the last versions this program wrote.
+    struct WrittenVersion {
+        QByteArray hash; // SHA-256 of its bytes
+        // The last version known to be on both computers when it was written: what a copy of
+        // it that a sync tool kept aside and the other computer's version both grew from.
+        RecordTables shared;
+        // A later save of this program was written onto it, or, when a sync tool had put it
+        // aside, took its changes from its copy: they are in what followed.
+        bool carriedOn = false;
+    };
+    // The version this program wrote lately with that SHA-256; none for another.
+    const WrittenVersion *written(const QByteArray &hash) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -133,7 +141,7 @@ private:
     // between, that could not be merged: kept as a backup; returns where it is.
     QString keepSwappedOut(const QString &swappedOut, const std::optional<QByteArray> &version);
     // The tables' changes since the base put into another writer's version found on disk.
-    MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs) const;
+    MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs);
     // One more version written, with the last version known to be on both computers.
     void remember(const QByteArray &bytes);
     // A version read completely from disk: one that another computer wrote is on both.
@@ -171,7 +179,7 @@ private:
     // computer's versions since and the other's grew from.
     RecordTables m_shared;
     // The last few versions written, by hash, with the last version shared when each was.
-    std::deque<std::pair<QByteArray, RecordTables>> m_written;
+    std::deque<WrittenVersion> m_written;
     // How often a save merges a version that came in between and writes again, before it keeps
     // the next such version as a backup instead.
     static constexpr int MaxMergeRounds = 4;

@@ -15,8 +15,8 @@ void RecordFile::wipeHeldBytes()
     if (m_newer)
         wipeHeld(*m_newer);
     m_newer.reset();
-    for (auto &[hash, shared] : m_written)
-        wipeHeld(shared);
+    for (WrittenVersion &version : m_written)
+        wipeHeld(version.shared);
     m_written.clear();
 }
 

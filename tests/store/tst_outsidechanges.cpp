@@ -400,6 +400,13 @@ private slots:
                  (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs", "Later"}));
         QCOMPARE(passwordIn(merged, "Books"), "mine");
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
+        // The copy of our last save is taken up in this one: merging it changes nothing.
+        const ConflictCopy kept = lookAtConflictCopy(s.file, copyName);
+        QCOMPARE(kept.carriedOn, copy == "ours");
+        if (kept.carriedOn) {
+            const MergeResult again = mergeConflictCopy(kept, tablesOf(merged));
+            QCOMPARE(serialiseRecordFile(again.merged, LineKey()), merged);
+        }
     }
 
     // A copy of a save of ours is merged against the last version both computers had, not
