@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 RecordFile::RecordFile(Report report, QString path, QByteArray key)
     : m_report(std::move(report)), m_path(std::move(path)), m_key(std::move(key)),
       m_outside(m_path, [this](const QByteArray &bytes, RecordTables &tables, NodeTree &tree) {
@@ -339,9 +337,11 @@ MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordT
 
 const RecordFile::WrittenVersion *RecordFile::written(const QByteArray &hash) const
 {
-    for (const WrittenVersion &version : m_written) {
-        if (version.hash == hash)
-            return &version;
+    // The latest of equal versions: one written again unchanged is not carried on by the save
+    // that wrote it.
+    for (auto version = m_written.rbegin(); version != m_written.rend(); ++version) {
+        if (version->hash == hash)
+            return &*version;
     }
     return nullptr;
 }

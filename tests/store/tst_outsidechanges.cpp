@@ -452,6 +452,32 @@ private slots:
         QCOMPARE(merged.merged.Items[4].Password, QByteArray("mine"));
     }
 
+    // A save written again unchanged carries nothing on: when the sync tool puts it aside, its
+    // changes are still merged from the copy.
+    void copyOfASaveWrittenTwiceIsMerged()
+    {
+        Shared s;
+        const RecordTables loaded = s.tables;
+        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Mail", {}, -1};
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        RecordTables theirs = loaded;
+        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+
+        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName);
+        QVERIFY(!copy.carriedOn);
+        QCOMPARE(titlesOf(mergeConflictCopy(copy, fresh).merged),
+                 (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs"}));
+    }
+
     // A version put there between the look before the save and the save itself is swapped out
     // by the save: it gets this computer's changes too and is written in turn, or, when that
     // cannot be done, is kept.
