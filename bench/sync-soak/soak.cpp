@@ -126,7 +126,7 @@ private:
     void mergeConflictCopies()
     {
         for (const QString &name : conflictCopies(QDir().entryList(QDir::Files))) {
-            const ConflictCopy copy = lookAtConflictCopy(m_file, name);
+            const ConflictCopy copy = lookAtConflictCopy(m_file, name, m_tables);
             // One still being written is looked at again at the folder's next change.
             if (!copy.tables)
                 continue;

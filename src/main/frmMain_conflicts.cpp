@@ -55,7 +55,8 @@ void TfrmMain::lookAtConflictCopies()
         if (m_conflictCopiesNamed.contains(name))
             continue;
         m_conflictCopiesNamed.insert(name);
-        const ConflictCopy copy = lookAtConflictCopy(m_keeper->recordFile, folder.filePath(name));
+        const ConflictCopy copy =
+            lookAtConflictCopy(m_keeper->recordFile, folder.filePath(name), m_keeper->tables);
         if (copy.tables) {
             offerToMerge(copy);
             continue;

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
+ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
+                                const RecordTables &current)
 {
     ConflictCopy copy;
     copy.path = path;
@@ -24,7 +25,8 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path)
     if (const RecordFile::WrittenVersion *written = file.written(hash)) {
         copy.carriedOn = written->carriedOn;
         // What carried on from it holds its changes: they are not taken again.
-        copy.grewFrom = copy.carriedOn && copy.tables ? *copy.tables : written->shared;
+        copy.grewFrom = copy.carriedOn && copy.tables ? *copy.tables
+                                                      : file.likelyCommonVersion(*written, current);
     }
     return copy;
 }

@@ -17,15 +17,17 @@ struct ConflictCopy {
     std::optional<RecordTables> tables;
     // It is the version this program wrote last: this computer's last change is in it.
     bool holdsLastChange = false;
-    // It is one of the last versions this program wrote: the last version both computers had
-    // then, which it and Info File grew from.
+    // It is one of the last versions this program wrote: the version it and current most
+    // likely both grew from.
     std::optional<RecordTables> grewFrom;
     // It is one of them, and a later save of this program took up its changes: nothing in it is
     // left to merge.
     bool carriedOn = false;
 };
 
-ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path);
+// current: the tables the copy would be merged into.
+ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
+                                const RecordTables &current);
 
 // The copy's changes put into current. A version this program wrote lately grew from the last
 // version both computers had; of another, only what current lacks is known to be new, so it adds

@@ -106,7 +106,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         QString swappedOut;
         if (!write(bytes, &swappedOut))
             return EditSaved::NotSaved;
-        remember(bytes);
+        remember(bytes, written);
         if (swappedOut.isEmpty())
             break;
         const std::optional<QByteArray> old = readRegularFile(swappedOut);
@@ -156,13 +156,14 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
 }
 
-void RecordFile::remember(const QByteArray &bytes)
+void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables)
 {
     // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
     // other computer's.
-    m_written.push_back({versionHash(bytes), m_shared});
+    m_written.push_back({versionHash(bytes), m_shared, tables});
     if (m_written.size() > 8) {
         wipeHeld(m_written.front().shared);
+        wipeHeld(m_written.front().tables);
         m_written.pop_front();
     }
 }
@@ -329,7 +330,7 @@ MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordT
             if (!mine.fits)
                 break;
             m_written.back().carriedOn = true;
-            return mergeTables(m_written.back().shared, mine.merged, theirs);
+            return mergeTables(likelyCommonVersion(m_written.back(), theirs), mine.merged, theirs);
         }
     }
     return mergeTables(m_base, tables, theirs);
@@ -344,6 +345,28 @@ const RecordFile::WrittenVersion *RecordFile::written(const QByteArray &hash) co
             return &*version;
     }
     return nullptr;
+}
+
+const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
+                                                    const RecordTables &other) const
+{
+    // The other computer's version is one of these with its own changes: the fewer differ, the
+    // later the one it grew from. Never a version written after ours, which ours did not have.
+    const auto differing = [&](const RecordTables &candidate) {
+        const Differences d = differences(candidate, other);
+        return d.items + d.groups;
+    };
+    const RecordTables *closest = &ours.shared;
+    int fewest = differing(ours.shared);
+    for (const WrittenVersion &version : m_written) {
+        if (const int d = differing(version.tables); d < fewest) {
+            closest = &version.tables;
+            fewest = d;
+        }
+        if (&version == &ours)
+            break;
+    }
+    return *closest;
 }
 
 void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)

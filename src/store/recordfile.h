@@ -83,12 +83,20 @@ public:
         // The last version known to be on both computers when it was written: what a copy of
         // it that a sync tool kept aside and the other computer's version both grew from.
         RecordTables shared;
+        // What it holds.
+        RecordTables tables;
         // A later save of this program was written onto it, or, when a sync tool had put it
         // aside, took its changes from its copy: they are in what followed.
         bool carriedOn = false;
     };
     // The version this program wrote lately with that SHA-256; none for another.
     const WrittenVersion *written(const QByteArray &hash) const;
+    // The version that one of ours and other most likely both grew from: of the last version
+    // shared when ours was written and the versions written up to ours, the one closest to
+    // other (the earlier of equals). The other computer may have built on one of our versions
+    // without this one reading anything of it since.
+    const RecordTables &likelyCommonVersion(const WrittenVersion &ours,
+                                            const RecordTables &other) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -143,7 +151,7 @@ private:
     // The tables' changes since the base put into another writer's version found on disk.
     MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs);
     // One more version written, with the last version known to be on both computers.
-    void remember(const QByteArray &bytes);
+    void remember(const QByteArray &bytes, const RecordTables &tables);
     // A version read completely from disk: one that another computer wrote is on both.
     void sawVersion(const QByteArray &bytes, const RecordTables &tables);
     // Keeps what a partial load left out as a backup, once; false when that failed.

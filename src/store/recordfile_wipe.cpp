@@ -15,8 +15,10 @@ void RecordFile::wipeHeldBytes()
     if (m_newer)
         wipeHeld(*m_newer);
     m_newer.reset();
-    for (WrittenVersion &version : m_written)
+    for (WrittenVersion &version : m_written) {
         wipeHeld(version.shared);
+        wipeHeld(version.tables);
+    }
     m_written.clear();
 }
 

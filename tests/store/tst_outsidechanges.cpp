@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(passwordIn(merged, "Books"), "mine");
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         // The copy of our last save is taken up in this one: merging it changes nothing.
-        const ConflictCopy kept = lookAtConflictCopy(s.file, copyName);
+        const ConflictCopy kept = lookAtConflictCopy(s.file, copyName, tablesOf(merged));
         QCOMPARE(kept.carriedOn, copy == "ours");
         if (kept.carriedOn) {
             const MergeResult again = mergeConflictCopy(kept, tablesOf(merged));
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
         s.file.takeNewer();
 
-        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName);
+        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName, fresh);
         QVERIFY(copy.holdsLastChange);
         QVERIFY(copy.grewFrom);
         const MergeResult merged = mergeConflictCopy(copy, fresh);
@@ -450,6 +450,35 @@ private slots:
         QCOMPARE(titlesOf(merged.merged),
                  (QByteArrayList{"Home mail", "Work mail", "First", "Books", "Second", "Mine"}));
         QCOMPARE(merged.merged.Items[4].Password, QByteArray("mine"));
+    }
+
+    // The other computer built on one of our saves without this one reading anything of it
+    // since: a later save of ours put aside merges against that save, so what both have is not
+    // taken for added on both sides.
+    void copyMergedAgainstTheSaveTheOtherBuiltOn()
+    {
+        Shared s;
+        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "1", {}, "Mail", {}, -1};
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables theirs = tablesOf(readAllOf("Info.trm"));
+        s.tables.Items[s.tables.ItemCount].Password = "2";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+
+        const MergeResult merged =
+            mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
+        QCOMPARE(merged.collisions, QList<MergeCollision>());
+        QCOMPARE(titlesOf(merged.merged),
+                 (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs"}));
+        QCOMPARE(merged.merged.Items[3].Password, QByteArray("2"));
     }
 
     // A save written again unchanged carries nothing on: when the sync tool puts it aside, its
@@ -472,7 +501,7 @@ private slots:
         QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
         s.file.takeNewer();
 
-        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName);
+        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName, fresh);
         QVERIFY(!copy.carriedOn);
         QCOMPARE(titlesOf(mergeConflictCopy(copy, fresh).merged),
                  (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs"}));
