@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/memorytree.h"
+#include "store/recordformat.h"
 #include "store/scrambler.h"
 #include "testdir.h"
 
@@ -25,6 +27,15 @@ inline QByteArray scrambledFixture(const QString &name)
     if (plain.isEmpty())
         qFatal("missing fixture %s", qPrintable(name));
     return scrambledLines(plain);
+}
+
+// The tables a record file's plain bytes load into, whatever the load reports.
+inline RecordTables tablesOf(const QByteArray &plain)
+{
+    RecordTables tables;
+    MemoryNodeTree tree;
+    parseRecordFile(plain, LineKey(), tables, tree, [](const QString &) {});
+    return tables;
 }
 
 // The plain text lines of a scrambled file.

@@ -46,15 +46,6 @@ QByteArray elsewhere()
     return scrambledFixture("two-groups-elsewhere.txt");
 }
 
-// The tables a version's bytes load into.
-RecordTables tablesOf(const QByteArray &bytes)
-{
-    RecordTables tables;
-    MemoryNodeTree tree;
-    parseRecordFile(bytes, LineKey(), tables, tree, [](const QString &) {});
-    return tables;
-}
-
 QByteArrayList titlesOf(const RecordTables &tables)
 {
     QByteArrayList titles;
@@ -63,25 +54,25 @@ QByteArrayList titlesOf(const RecordTables &tables)
     return titles;
 }
 
-// The Password of the item of that title in a version's bytes.
-QByteArray passwordIn(const QByteArray &bytes, const QByteArray &title)
+// A field of the item of that title in a version's bytes.
+QByteArray fieldIn(const QByteArray &bytes, const QByteArray &title, QByteArray TDetail::*field)
 {
     const RecordTables tables = tablesOf(bytes);
     for (int k = 1; k <= tables.ItemCount; ++k) {
         if (tables.Items[k].Title == title)
-            return tables.Items[k].Password;
+            return tables.Items[k].*field;
     }
     return {};
 }
 
+QByteArray passwordIn(const QByteArray &bytes, const QByteArray &title)
+{
+    return fieldIn(bytes, title, &TDetail::Password);
+}
+
 QByteArray loginIn(const QByteArray &bytes, const QByteArray &title)
 {
-    const RecordTables tables = tablesOf(bytes);
-    for (int k = 1; k <= tables.ItemCount; ++k) {
-        if (tables.Items[k].Title == title)
-            return tables.Items[k].Login;
-    }
-    return {};
+    return fieldIn(bytes, title, &TDetail::Login);
 }
 
 // The box of a save that met Books changed differently on the other computer.

@@ -33,14 +33,6 @@ struct OnDisk {
     void load() { file.LoadRecordFile(tables, tree); }
 };
 
-RecordTables tablesOf(const QByteArray &plain)
-{
-    RecordTables tables;
-    MemoryNodeTree tree;
-    parseRecordFile(plain, LineKey(), tables, tree, [](const QString &) {});
-    return tables;
-}
-
 } // namespace
 
 // The record file while protected: the same records and the same reader and writer, sealed on
