@@ -13,7 +13,7 @@
 //                                         which ended only in a backup or a conflict copy
 //                                         (a true collision: the same item changed on both
 //                                         sides, counted apart)
-#include "platform/filechangewatcher.h"
+#include "keeper/filechangewatcher.h"
 #include "store/conflictcopies.h"
 #include "store/conflictmerge.h"
 #include "store/memorytree.h"

@@ -10,7 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktopsignals.h"
 #include "platform/dialogs.h"
-#include "platform/filechangewatcher.h"
+#include "keeper/filechangewatcher.h"
 #include "platform/idlewatcher.h"
 #include "platform/memolines.h"
 #include "platform/taskbar.h"

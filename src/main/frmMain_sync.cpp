@@ -9,7 +9,7 @@
 #include "entry/startup.h"
 #include "main/nodeeditdelegate.h"
 #include "platform/dialogs.h"
-#include "platform/filechangewatcher.h"
+#include "keeper/filechangewatcher.h"
 #include "platform/memolines.h"
 #include "platform/text.h"
 #include "store/memorytree.h"

@@ -72,6 +72,26 @@ NodeTree::Node TreeWidgetNodeTree::nodeAt(int preorder) const
     return nullptr;
 }
 
+int TreeWidgetNodeTree::rootCount() const
+{
+    return m_tree->topLevelItemCount();
+}
+
+NodeTree::Node TreeWidgetNodeTree::root(int index) const
+{
+    return m_tree->topLevelItem(index);
+}
+
+int TreeWidgetNodeTree::childCount(Node node) const
+{
+    return item(node)->childCount();
+}
+
+NodeTree::Node TreeWidgetNodeTree::child(Node node, int index) const
+{
+    return item(node)->child(index);
+}
+
 QByteArray TreeWidgetNodeTree::text(Node node) const
 {
     return bytesOf(item(node));

@@ -33,6 +33,10 @@ public:
     // Moves the selection away first, so that the changing and changed handlers run for it in
     // order, then deletes the node.
     void remove(Node node) override;
+    int rootCount() const override;
+    Node root(int index) const override;
+    int childCount(Node node) const override;
+    Node child(Node node, int index) const override;
 
     static QTreeWidgetItem *item(Node node) { return static_cast<QTreeWidgetItem *>(node); }
     // The name a node stands for, as stored; renaming, search and lookups by name work on these.

@@ -19,10 +19,10 @@ public:
     QByteArray text(Node node) const override;
     void remove(Node node) override;
 
-    int rootCount() const { return int(m_roots.size()); }
-    Node root(int index) const { return m_roots.at(index).get(); }
-    int childCount(Node node) const;
-    Node child(Node node, int index) const;
+    int rootCount() const override { return int(m_roots.size()); }
+    Node root(int index) const override { return m_roots.at(index).get(); }
+    int childCount(Node node) const override;
+    Node child(Node node, int index) const override;
 
 private:
     struct Entry {

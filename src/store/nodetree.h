@@ -22,4 +22,9 @@ public:
     virtual Node nodeAt(int preorder) const = 0;
     virtual QByteArray text(Node node) const = 0;
     virtual void remove(Node node) = 0; // with its children
+
+    virtual int rootCount() const = 0;
+    virtual Node root(int index) const = 0;
+    virtual int childCount(Node node) const = 0;
+    virtual Node child(Node node, int index) const = 0;
 };

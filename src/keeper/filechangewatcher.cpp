@@ -1,4 +1,4 @@
-#include "platform/filechangewatcher.h"
+#include "keeper/filechangewatcher.h"
 
 #include <QFileInfo>
 

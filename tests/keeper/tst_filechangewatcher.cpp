@@ -1,5 +1,5 @@
 #include "outsidewriter.h"
-#include "platform/filechangewatcher.h"
+#include "keeper/filechangewatcher.h"
 #include "testdir.h"
 
 #include <QSignalSpy>

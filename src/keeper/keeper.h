@@ -1,0 +1,143 @@
+#pragma once
+
+#include "keeper/place.h"
+#include "keeper/refusal.h"
+#include "keeper/search.h"
+#include "store/conflictmerge.h"
+#include "store/csvimport.h"
+#include "store/recordfile.h"
+#include "store/tables.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class FileChangeWatcher;
+class MemoryNodeTree;
+
+// An item's values as they are stored.
+struct ItemValues {
+    QByteArray Title;
+    QByteArray Login;
+    QByteArray Password;
+    QByteArray URL;
+    QList<QByteArray> Dscp;
+};
+
+// The open records and every rule about them, for any front end: the window shows the tables
+// and asks the keeper to change them; the command line does the same without a window. It owns
+// the tables, the record file (with the protection key and what is known of other writers), the
+// watch on the file and its folder and the conflict copies already named; it opens the records
+// through one path and closes them through one path, wiping what they held.
+//
+// The rules take the tree that shows the tables through NodeTree: group nodes at the root in the
+// order of their place in the file, item nodes below; an item's NodeKey is its node's place.
+class Keeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Keeper(Report report, QString path = QStringLiteral("Info.trm"),
+                    QObject *parent = nullptr);
+    ~Keeper() override;
+
+    // --- the session ---
+
+    // Reads the record file under key (none: plain) into the tables and tree (empty), and
+    // watches the file and its folder from then on. Messages go to the report.
+    void open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree);
+    // Keeps changes that could not be saved (as a backup, sealed while a key is held), stops
+    // watching and wipes every record byte held. The tree is the caller's to empty.
+    void close();
+    bool isOpen() const { return bool(m_open); }
+    // The records as they are now; empty tables while closed.
+    const RecordTables &tables() const;
+    const RecordFile &file() const;
+    // The protection commands switch the key the file is sealed under, and take or keep a
+    // version on disk that does not match it: they work on the record file itself.
+    RecordFile &fileForProtection();
+    const QString &path() const { return m_path; }
+
+    // Saves the tables (merging another writer's version found on disk); false when nothing was
+    // written. A save onto another writer's version is announced by savedOntoNewer.
+    bool save();
+    // Closing: changes that could not be saved are saved now or kept aside.
+    void keepUnsaved();
+
+    // The version on disk compared with the one shown; a newer one that reads completely fills
+    // fresh and freshTree.
+    OutsideChanges::State readNewer(RecordTables &fresh, MemoryNodeTree &freshTree);
+    // Shows fresh in place of the tables and fills tree (emptied by the caller) as freshTree
+    // is: a version read from disk (taken as the base), or tables merged here and saved next.
+    void replaceTables(RecordTables &fresh, const MemoryNodeTree &freshTree, NodeTree &tree,
+                       bool fromDisk);
+    // The record file on disk is protected under a password no key held opens.
+    bool takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key);
+    void refuseSaves();
+    // The user keeps their version over a plain file put in place: returns the backup's name.
+    QString keepOwnVersion();
+
+    // The names of the conflict copies beside the record file not named yet by this keeper,
+    // sorted; each is named once.
+    QStringList newConflictCopies();
+    // What a copy of that name holds, read against the tables as they are now.
+    ConflictCopy lookAtConflictCopy(const QString &name) const;
+    // A readable copy's changes put into the tables; nothing changes.
+    MergeResult mergeCopy(const ConflictCopy &copy) const;
+
+    // --- the rules ---
+
+    // The caption of the node about to be selected, kept with the tables.
+    void holdNodeText(const QByteArray &text);
+
+    // Adds an item to the group of node group and saves; *added receives its node.
+    Refusal addItem(NodeTree &tree, NodeTree::Node group, const ItemValues &values,
+                    NodeTree::Node *added);
+    // Why values could not replace an item's login, password, URL and description lines.
+    static Refusal editRefusal(const ItemValues &values);
+    // Replaces item k's login, password, URL and description lines with values and saves.
+    Refusal commitEdit(int k, const ItemValues &values);
+    // Deletes the item of node, node and all, and saves.
+    Refusal deleteItem(NodeTree &tree, NodeTree::Node node);
+    // Renames the item of node in place and saves.
+    Refusal renameItem(NodeTree &tree, NodeTree::Node node, const QByteArray &title);
+    // Gives the group of node the name: a new node (isNew) takes its entry in Groups then. Saves.
+    Refusal nameGroup(NodeTree &tree, NodeTree::Node node, const QByteArray &name, bool isNew);
+    // Why the group of node cannot be deleted; a new node has no entry to delete.
+    Refusal groupDeleteRefusal(const NodeTree &tree, NodeTree::Node node, bool isNew) const;
+    // Deletes an empty group, node and entry, and saves.
+    Refusal deleteGroup(NodeTree &tree, NodeTree::Node node, bool isNew);
+    // Adds the rows of an import plan and saves; returns the last node added.
+    NodeTree::Node applyImport(const ImportPlan &plan, NodeTree &tree);
+
+    // The node that shows item k.
+    NodeTree::Node nodeOfItem(const NodeTree &tree, int k) const;
+
+    // The search over the items, and its hits; deleting an item or a reload clears it.
+    Refusal search(const SearchQuery &query);
+    const Search &lastSearch() const { return m_search; }
+    Search &steps() { return m_search; }
+    void clearSearch() { m_search.clear(); }
+
+signals:
+    // The record file or its folder may have changed on disk.
+    void diskMayHaveChanged();
+    // A save was written onto another writer's version: the tables lack its changes until they
+    // are read again.
+    void savedOntoNewer();
+
+private:
+    bool saved(RecordFile::EditSaved result);
+    // The tables the rules change; the keeper is open.
+    RecordTables &records();
+
+    struct Open;
+    Report m_report;
+    QString m_path;
+    std::unique_ptr<Open> m_open;
+    FileChangeWatcher *m_watcher = nullptr;
+    QSet<QString> m_conflictCopiesNamed;
+    Search m_search;
+};
