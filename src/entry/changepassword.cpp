@@ -10,9 +10,7 @@ namespace
 {
 QByteArray askTrimmed(Dialogs &dialogs, const QString &prompt)
 {
-    QString typed = dialogs.inputBox(ChangePasswordText::Caption, prompt);
-    QByteArray bytes = toBytes(typed);
-    wipe(typed);
+    QByteArray bytes = askSecret(dialogs, ChangePasswordText::Caption, prompt);
     QByteArray trimmed = Trimmed(bytes);
     wipe(bytes);
     return trimmed;

@@ -18,10 +18,7 @@ namespace
 
 QByteArray askEntryPassword(Dialogs &dialogs)
 {
-    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
-    QByteArray entry = toBytes(typed);
-    wipe(typed);
-    return entry;
+    return askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
 }
 
 void refuse(Dialogs &dialogs)

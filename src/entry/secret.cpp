@@ -1,6 +1,17 @@
 #include "entry/secret.h"
 
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
 #include <string.h>
+
+QByteArray askSecret(Dialogs &dialogs, const QString &caption, const QString &prompt)
+{
+    QString typed = dialogs.inputBox(caption, prompt);
+    QByteArray bytes = toBytes(typed);
+    wipe(typed);
+    return bytes;
+}
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
 {

@@ -47,9 +47,7 @@ bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
 
 EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
 {
-    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
-    QByteArray entry = toBytes(typed);
-    wipe(typed);
+    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
     QString error;
     auto stored = ReadEntryPassword(files.entryFile, &error);
     if (!stored) {
@@ -111,9 +109,7 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
         return EntryCheck::Refused;
     }
 
-    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
-    QByteArray entry = toBytes(typed);
-    wipe(typed);
+    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
     // The program stores no empty password: a cancelled box is wrong without the long derivation.
     std::shared_ptr<const ProtectionKey> derived;
     if (!entry.isEmpty()) {
@@ -164,12 +160,8 @@ EntryCheck FirstRunSetup(Dialogs &dialogs, const DataFiles &files)
     dialogs.showMessage(StartupText::Welcome);
     QByteArray first;
     for (;;) {
-        QString typedFirst = dialogs.inputBox(StartupText::Caption, StartupText::SetEntry);
-        QString typedSecond = dialogs.inputBox(StartupText::Caption, StartupText::ReInput);
-        first = toBytes(typedFirst);
-        QByteArray second = toBytes(typedSecond);
-        wipe(typedFirst);
-        wipe(typedSecond);
+        first = askSecret(dialogs, StartupText::Caption, StartupText::SetEntry);
+        QByteArray second = askSecret(dialogs, StartupText::Caption, StartupText::ReInput);
         const QString refusal = SetupRefusal(first, second);
         wipe(second);
         if (refusal.isEmpty())
@@ -282,9 +274,7 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         }
     }
 
-    QString typed = dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
-    QByteArray entry = toBytes(typed);
-    wipe(typed);
+    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
     // No stored password is empty: an empty entry is the box cancelled, and the lock stays.
     if (entry.isEmpty())
         return EntryCheck::Refused;

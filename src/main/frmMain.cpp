@@ -3,6 +3,7 @@
 #include "AddItem/frmAddItem.h"
 #include "about/frmAbout.h"
 #include "entry/startup.h"
+#include "main/eventhook.h"
 #include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
@@ -16,43 +17,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <functional>
-
-namespace
-{
-// Runs an action on a left click of the widget it watches, for a label, which has no click of
-// its own.
-class ClickWatcher : public QObject
-{
-public:
-    ClickWatcher(QWidget *widget, std::function<void()> onClick)
-        : QObject(widget), m_onClick(std::move(onClick))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const auto *widget = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton &&
-                widget->rect().contains(mouse->position().toPoint()))
-                m_onClick();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-} // namespace
-
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
-      m_keeper(std::make_unique<OpenKeeper>(
-          [this](const QString &text) { m_platform.dialogs.showMessage(text); })),
+      m_keeper(new Keeper([this](const QString &text) { m_platform.dialogs.showMessage(text); },
+                          QStringLiteral("Info.trm"), this)),
       m_tree(nullptr)
 {
     // The entry check comes before the window is built, so its box is on screen at once; the
@@ -60,11 +28,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     std::shared_ptr<const ProtectionKey> key;
     warnIfNoLongerProtected();
     Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
-    m_keeper->recordFile.setProtection(std::move(key));
     installAccessibleInterfaces();
     ui->setupUi(this);
-    if (!Closing)
-        showProtection();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -93,7 +58,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     connectHandlers();
     setUpAccessibility();
     setUpGenerator();
-    FormCreate();
+    FormCreate(std::move(key));
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -185,7 +150,14 @@ void TfrmMain::connectHandlers()
     onClick(ui->btnLgnCpy, &TfrmMain::btnLgnCpyClick);
     onClick(ui->btnPwCpy, &TfrmMain::btnPwCpyClick);
     onClick(ui->btnLch, &TfrmMain::btnLchClick);
-    new ClickWatcher(ui->lblURL, [this] { lblURLClick(); });
+    new EventHook(ui->lblURL, [this](QObject *watched, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            lblURLClick();
+    });
     onClick(ui->btnAddItem, &TfrmMain::btnAddItemClick);
     onClick(ui->btnDelItem, &TfrmMain::btnDelItemClick);
     onClick(ui->btnAddGrp, &TfrmMain::btnAddGrpClick);
@@ -230,25 +202,36 @@ void TfrmMain::connectHandlers()
 }
 
 // The start-up after the entry check: the records, then the tray.
-void TfrmMain::FormCreate()
+void TfrmMain::FormCreate(std::shared_ptr<const ProtectionKey> key)
 {
     // Nothing of the records is read for a start that failed the entry check.
     if (Closing)
         return;
-    m_keeper->recordFile.LoadRecordFile(m_keeper->tables, m_tree);
-    updatePictures();
     setUpSync();
+    openRecords(std::move(key));
     AddTrayIcon();
     // The idle count and the desktop's signals start once the window stands.
     QMetaObject::invokeMethod(this, &TfrmMain::setUpLock, Qt::QueuedConnection);
 }
 
+void TfrmMain::openRecords(std::shared_ptr<const ProtectionKey> key)
+{
+    m_keeper->open(std::move(key), m_tree);
+    updatePictures();
+    showProtection();
+    lookAtConflictCopies();
+}
+
+void TfrmMain::showRefusal(const Refusal &refusal)
+{
+    if (refusal.beep)
+        m_platform.dialogs.beep();
+    m_platform.dialogs.showMessage(refusal.text);
+}
+
 bool TfrmMain::SaveRecordFile()
 {
-    const RecordFile::EditSaved saved = m_keeper->recordFile.saveMerging(m_keeper->tables);
-    if (saved == RecordFile::EditSaved::SavedOntoNewer)
-        showMergedSoon();
-    return saved != RecordFile::EditSaved::NotSaved;
+    return m_keeper->save();
 }
 
 QTreeWidgetItem *TfrmMain::selectedNode() const
@@ -260,7 +243,7 @@ QTreeWidgetItem *TfrmMain::selectedNode() const
 
 std::optional<int> TfrmMain::selectedItem() const
 {
-    return FindItemForNode(m_keeper->tables, m_tree, selectedNode());
+    return FindItemForNode(m_keeper->tables(), m_tree, selectedNode());
 }
 
 // --- selection and the detail panel ---
@@ -278,20 +261,14 @@ void TfrmMain::treCntnChange(QTreeWidgetItem *node)
     ui->btnDelItem->setEnabled(true);
     ui->mnuDelItem->setEnabled(true);
     setGroupCommandsEnabled(false);
-
-    for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
-                       static_cast<QWidget *>(ui->btnLgnCpy), static_cast<QWidget *>(ui->btnPwCpy),
-                       static_cast<QWidget *>(ui->btnLch)})
-        w->setEnabled(true);
-    for (QAction *a : {ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL})
-        a->setEnabled(true);
+    setItemCommandsEnabled(true);
     if (ui->cbModify->isChecked())
         ui->mnuEditItem->setEnabled(true);
 
-    const auto k = FindItemForNode(m_keeper->tables, m_tree, node);
+    const auto k = FindItemForNode(m_keeper->tables(), m_tree, node);
     if (!k)
         return;
-    const TDetail &item = m_keeper->tables.Items[*k];
+    const TDetail &item = m_keeper->tables().Items[*k];
 
     ui->edtLogin->setText(toDisplayText(item.Login));
     ui->lblLogin->setText(ui->edtLogin->text());
@@ -332,12 +309,18 @@ void TfrmMain::showGroupState()
     setGroupCommandsEnabled(true);
 
     ui->mnuEditItem->setEnabled(false);
+    setItemCommandsEnabled(false);
+}
+
+// The commands that need an item node: editing, showing the password, copying and launching.
+void TfrmMain::setItemCommandsEnabled(bool on)
+{
     for (QWidget *w : {static_cast<QWidget *>(ui->cbModify), static_cast<QWidget *>(ui->cbShowPw),
                        static_cast<QWidget *>(ui->btnLgnCpy), static_cast<QWidget *>(ui->btnPwCpy),
                        static_cast<QWidget *>(ui->btnLch)})
-        w->setEnabled(false);
+        w->setEnabled(on);
     for (QAction *a : {ui->mnuCopyLogin, ui->mnuCopyPw, ui->mnuGoURL})
-        a->setEnabled(false);
+        a->setEnabled(on);
 }
 
 // The commands that need a group node: Add Item and the group's Edit and Delete.
@@ -413,8 +396,8 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    if (!Closing && m_keeper)
-        m_keeper->recordFile.keepUnsaved(m_keeper->tables);
+    if (!Closing)
+        m_keeper->keepUnsaved();
     FormClose();
     event->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "keeper/keeper.h"
 #include "main/treeadapter.h"
-#include "store/openkeeper.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -13,7 +13,6 @@
 
 class Clipboard;
 class Dialogs;
-class FileChangeWatcher;
 class MemoryNodeTree;
 class QTimer;
 class Shell;
@@ -74,11 +73,13 @@ public:
     // Set when the entry check failed: the program ends without showing the window.
     bool closing() const { return Closing; }
 
-    const RecordTables &tables() const { return m_keeper->tables; }
+    // The records the window shows; it changes them only by asking the keeper.
+    const Keeper &keeper() const { return *m_keeper; }
+    const RecordTables &tables() const { return m_keeper->tables(); }
     Ui::TfrmMain *form() const { return ui.get(); }
-    int hitCount() const { return HitCount; }
-    int hitCursor() const { return HitCursor; }
-    const std::vector<int> &searchHits() const { return SearchHits; }
+    int hitCount() const { return m_keeper->lastSearch().count(); }
+    int hitCursor() const { return m_keeper->lastSearch().cursor(); }
+    const std::vector<int> &searchHits() const { return m_keeper->lastSearch().hits(); }
     QMenu *trayMenu() const { return pmnuIcon; }
     QSystemTrayIcon *trayIcon() const { return TrayIcon; }
 
@@ -194,7 +195,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(std::shared_ptr<const ProtectionKey> key);
+    // Opens the records with the key the entry check gave, at start and at an unlock alike.
+    void openRecords(std::shared_ptr<const ProtectionKey> key);
+    // Shows a refusal of the keeper's: a beep where it has one, and its text.
+    void showRefusal(const Refusal &refusal);
+    // The panel's values for item, as they would be stored.
+    ItemValues panelValues(const TDetail &item) const;
     void FormClose();
     void buildMenus();
     void connectHandlers();
@@ -211,6 +218,7 @@ private:
     void showGroupState();
     void showNoNodeState();
     void setGroupCommandsEnabled(bool on);
+    void setItemCommandsEnabled(bool on);
     // The node the user sees selected, or none; every command and the panel act on it.
     QTreeWidgetItem *selectedNode() const;
     std::optional<int> selectedItem() const;
@@ -223,6 +231,11 @@ private:
     void revealAndSelect(QTreeWidgetItem *node);
     void removeNode(QTreeWidgetItem *node);
     void clearSearch();
+    // Prev and Next as the search's cursor allows.
+    void showSearchSteps();
+    // Where the user is in the tree, and going back there in a tree built anew.
+    Place placeHere() const;
+    void goToPlace(const Place &place);
     void setUpRenaming();
     bool renameItem(QTreeWidgetItem *node, const QByteArray &s);
 
@@ -233,13 +246,16 @@ private:
     void offerToMerge(const ConflictCopy &copy);
     void syncWithDisk();
     void resumeSync();
+    // A box, a dialog or a handler of ours under way, or a name being typed into the tree: the
+    // records may not be closed or replaced under it.
+    bool somethingInProgress() const;
+    // Something in progress, or a changed panel in edit mode: a reload waits for it.
     bool somethingPending() const;
     bool panelChanged() const;
     // Shows fresh tables in place of the tables: a version read from disk (taken as the base), or
     // tables merged here and saved next.
     void showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, bool fromDisk = true);
     void askForPasswordChangedElsewhere();
-    void saveEdit(int k, const TDetail &before);
     void showMergedSoon();
 
     // Protection against what is on disk (frmMain_protect.cpp).
@@ -251,17 +267,15 @@ private:
     void setUpLock();
     void applySecuritySettings();
     ClipboardForgetter &clipboardForgetter();
-    bool mayLockNow();
     bool pendingEditRefused() const;
     void lockNow();
     void dropShownRecords();
     void showLocked(bool locked);
     void fillTrayMenu(bool locked);
-    void restorePlace();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Platform m_platform;
-    std::unique_ptr<OpenKeeper> m_keeper;
+    Keeper *m_keeper;
     TreeWidgetNodeTree m_tree;
     std::array<QIcon, 3> m_pictures;
     bool Closing = false;
@@ -270,10 +284,6 @@ private:
     bool m_dropPendingEdit = false;
     // A group node added and not yet named: it has no entry in Groups.
     QTreeWidgetItem *m_pendingNewGroup = nullptr;
-
-    std::vector<int> SearchHits = std::vector<int>(MaxItems + 1);
-    int HitCount = 0;
-    int HitCursor = -1;
 
     QMenu *PMenuTree = nullptr;
     QMenu *PMenuLogin = nullptr;
@@ -285,7 +295,6 @@ private:
     TfrmAddItem *frmAddItem = nullptr;
     TfrmAbout *frmAbout = nullptr;
 
-    FileChangeWatcher *m_fileWatcher = nullptr;
     // Tries again while something pending holds back a look at the record file.
     QTimer *m_syncRetry = nullptr;
     bool m_syncWanted = false;
@@ -306,17 +315,8 @@ private:
     // The event loop's depth where no handler of ours is under way; deeper, a box or a key
     // derivation is running inside one.
     int m_topLoopLevel = -1;
-    // Where the user was at the lock: the selected node by group name, title and occurrence among
-    // equal titles (-1: a group), and the open groups.
-    struct Place {
-        QByteArray group;
-        QByteArray title;
-        int occurrence = -1;
-        QList<QByteArray> expanded;
-    };
+    // Where the user was at the lock.
     Place m_place;
     // The commands switched off while locked, to be switched on again.
     QList<QAction *> m_lockedOff;
-    // Conflict copies named or offered in this run.
-    QSet<QString> m_conflictCopiesNamed;
 };

@@ -4,11 +4,8 @@
 #include "main/frmMain.h"
 
 #include "platform/dialogs.h"
-#include "store/conflictcopies.h"
-#include "store/conflictmerge.h"
 #include "store/memorytree.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,18 +42,12 @@ const QString CopyNotRenamed = QStringLiteral(
 
 void TfrmMain::lookAtConflictCopies()
 {
-    const QFileInfo file(m_keeper->recordFile.path());
-    const QDir folder = file.absoluteDir();
+    const QFileInfo file(m_keeper->path());
     QStringList unreadable;
     QString unreadableLastChange;
-    for (const QString &name :
-         conflictCopies(folder.entryList(QDir::Files | QDir::Hidden), file.fileName())) {
-        // Each is named once a run; one declined is named again at the next start.
-        if (m_conflictCopiesNamed.contains(name))
-            continue;
-        m_conflictCopiesNamed.insert(name);
-        const ConflictCopy copy =
-            lookAtConflictCopy(m_keeper->recordFile, folder.filePath(name), m_keeper->tables);
+    // Each is named once a run; one declined is named again at the next start.
+    for (const QString &name : m_keeper->newConflictCopies()) {
+        const ConflictCopy copy = m_keeper->lookAtConflictCopy(name);
         if (copy.tables) {
             offerToMerge(copy);
             continue;
@@ -77,7 +68,7 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
 {
     const QString name = QFileInfo(copy.path).fileName();
     const QString renamed = QFileInfo(copy.mergedPath).fileName();
-    const QString differing = counted(differences(*copy.tables, m_keeper->tables));
+    const QString differing = counted(differences(*copy.tables, m_keeper->tables()));
     if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(name, differing,
                                                             copy.carriedOn ? MainText::CarriedOn
                                                             : copy.holdsLastChange
@@ -85,7 +76,7 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
                                                                 : QString(),
                                                             renamed)))
         return;
-    MergeResult result = mergeConflictCopy(copy, m_keeper->tables);
+    MergeResult result = m_keeper->mergeCopy(copy);
     if (!result.fits) {
         m_platform.dialogs.showMessage(MainText::CopyDoesNotFit.arg(name));
         return;

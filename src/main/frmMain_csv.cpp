@@ -175,7 +175,7 @@ void TfrmMain::mnuImportClick()
         return;
     }
 
-    const ImportPlan plan = planImport(*data, m_keeper->tables);
+    const ImportPlan plan = planImport(*data, m_keeper->tables());
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
             MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));
@@ -187,14 +187,13 @@ void TfrmMain::mnuImportClick()
     }
 
     if (!plan.items.isEmpty()) {
-        auto *last = TreeWidgetNodeTree::item(applyImport(plan, m_keeper->tables, m_tree));
+        // The import saves once.
+        auto *last = TreeWidgetNodeTree::item(m_keeper->applyImport(plan, m_tree));
         updatePictures();
-        // The pending edit was committed above: the selection change has nothing to write,
-        // and the import saves once.
+        // The pending edit was committed above: the selection change has nothing to write.
         m_dropPendingEdit = true;
         revealAndSelect(last);
         m_dropPendingEdit = false;
-        SaveRecordFile();
     }
     m_platform.dialogs.showMessage(importSummary(plan));
 }
@@ -215,10 +214,10 @@ void TfrmMain::mnuExportClick()
         !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
         return;
 
-    if (writeFileAtomically(path, exportCsv(m_keeper->tables, asShown)) != WriteResult::Written) {
+    if (writeFileAtomically(path, exportCsv(m_keeper->tables(), asShown)) != WriteResult::Written) {
         m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
         return;
     }
     m_platform.dialogs.showMessage(
-        MainText::Exported.arg(counted(m_keeper->tables.ItemCount, "item", "items"), shownPath));
+        MainText::Exported.arg(counted(m_keeper->tables().ItemCount, "item", "items"), shownPath));
 }

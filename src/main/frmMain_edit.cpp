@@ -7,7 +7,6 @@
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
 #include "platform/text.h"
-#include "store/recordformat.h"
 #include "ui_frmMain.h"
 
 namespace MainText
@@ -63,61 +62,46 @@ void TfrmMain::btnChgClick()
     commit();
 }
 
+ItemValues TfrmMain::panelValues(const TDetail &item) const
+{
+    // An untouched mask stands for the stored password, never for the text "******".
+    const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
+    // A value left as shown keeps its stored bytes, also those that are not UTF-8; a memo the
+    // user has not touched keeps the stored lines: it cannot tell one empty line from none.
+    return {item.Title, storedBytes(ui->edtLogin->text(), item.Login),
+            maskUntouched ? item.Password : storedBytes(ui->edtPw->text(), item.Password),
+            storedBytes(ui->edtURL->text(), item.URL),
+            ui->memoDscp->document()->isModified() ? memoLines(*ui->memoDscp, item.Dscp)
+                                                   : item.Dscp};
+}
+
 bool TfrmMain::commit()
 {
     const auto k = selectedItem();
     if (!k)
         return true;
-    TDetail &item = m_keeper->tables.Items[*k];
-
-    // A value left as shown keeps its stored bytes, also those that are not UTF-8.
-    const QByteArray login = storedBytes(ui->edtLogin->text(), item.Login);
-    // An untouched mask stands for the stored password, never for the text "******".
-    const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
-    const QByteArray password =
-        maskUntouched ? item.Password : storedBytes(ui->edtPw->text(), item.Password);
-    const QByteArray url = storedBytes(ui->edtURL->text(), item.URL);
-    // A memo the user has not touched keeps the stored lines: it cannot tell one empty line from
-    // none.
-    const QList<QByteArray> dscp =
-        ui->memoDscp->document()->isModified() ? memoLines(*ui->memoDscp, item.Dscp) : item.Dscp;
-
-    // The record file cannot keep an item without a login name or a password, nor such a line.
-    if (login.isEmpty() || password.isEmpty()) {
-        m_platform.dialogs.beep();
-        m_platform.dialogs.showMessage(AddItemText::EmptyValue);
+    const ItemValues values = panelValues(m_keeper->tables().Items[*k]);
+    if (const Refusal refused = m_keeper->commitEdit(*k, values)) {
+        showRefusal(refused);
         return false;
     }
-    for (const QByteArray &line : dscp) {
-        if (!isStorableDscpLine(line)) {
-            m_platform.dialogs.showMessage(AddItemText::UnstorableLine);
-            return false;
-        }
-    }
-
-    const TDetail before = item;
-    item.Login = login;
     ui->lblLogin->setText(ui->edtLogin->text());
-    item.Password = password;
     // A password typed while "Show password" is off goes back behind the mask once stored.
     if (!ui->cbShowPw->isChecked())
         ui->edtPw->setText(MainText::Mask);
     ui->lblPw->setText(ui->edtPw->text());
-    item.URL = url;
     ui->lblURL->setText(ui->edtURL->text());
-    ui->edtHide->setText(toDisplayText(item.Password));
-    item.Dscp = dscp;
-    saveEdit(*k, before);
+    ui->edtHide->setText(toDisplayText(values.Password));
     return true;
 }
 
 bool TfrmMain::treCntnChanging(QTreeWidgetItem *node)
 {
-    const QByteArray held = m_keeper->tables.HeldNodeText;
-    m_keeper->tables.HeldNodeText = node ? TreeWidgetNodeTree::bytesOf(node) : QByteArray();
+    const QByteArray held = m_keeper->tables().HeldNodeText;
+    m_keeper->holdNodeText(node ? TreeWidgetNodeTree::bytesOf(node) : QByteArray());
     if (ui->cbModify->isChecked() && !m_dropPendingEdit && !commit()) {
         // The item stays selected in edit mode with what the user typed, to be corrected.
-        m_keeper->tables.HeldNodeText = held;
+        m_keeper->holdNodeText(held);
         return false;
     }
     return true;

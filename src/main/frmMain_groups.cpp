@@ -11,13 +11,6 @@
 namespace MainText
 {
 const QString NewGroup = QStringLiteral("Input Group Name Here");
-const QString GroupLimit = QStringLiteral("Group number exceeds limit");
-const QString GroupHasItems =
-    QStringLiteral("This Group still has info itmes, delete the items first.");
-const QString LastGroup = QStringLiteral("Cannot delete the last group");
-const QString GroupExists = QStringLiteral("There is already a group with this name.");
-const QString EmptyGroupName = QStringLiteral("A group name cannot be empty.");
-const QString EmptyTitle = QStringLiteral("An item title cannot be empty.");
 } // namespace MainText
 
 namespace
@@ -69,7 +62,7 @@ void TfrmMain::btnAddGrpClick()
         return;
     }
     ui->treCntn->editItem(node);
-    m_keeper->tables.HeldNodeText.clear();
+    m_keeper->holdNodeText({});
     m_pendingNewGroup = node;
 }
 
@@ -90,57 +83,25 @@ bool TfrmMain::treCntnEdited(QTreeWidgetItem *node, const QByteArray &s)
         return renameItem(node, s);
 
     // The edited node names its own entry: the selection may already have moved on (an edit
-    // confirmed by selecting another node), and with it HeldNodeText.
+    // confirmed by selecting another node), and with it the held node text.
     const bool isNew = node == m_pendingNewGroup;
-    const QByteArray held = isNew ? QByteArray() : TreeWidgetNodeTree::bytesOf(node);
-    if (s.isEmpty()) {
-        m_platform.dialogs.showMessage(MainText::EmptyGroupName);
+    if (const Refusal refused = m_keeper->nameGroup(m_tree, node, s, isNew)) {
+        showRefusal(refused);
         return false;
     }
-    const int entry = isNew ? 0 : FindGroup(m_keeper->tables, held);
-    // Items are tied to their group by its name: two groups of one name would share them.
-    for (int j = 1; j <= m_keeper->tables.GroupCount; ++j) {
-        if (j != entry && m_keeper->tables.Groups[j] == s) {
-            m_platform.dialogs.showMessage(MainText::GroupExists);
-            return false;
-        }
-    }
-    if (entry) {
-        m_keeper->tables.Groups[entry] = s;
-        for (int k = 1; k <= m_keeper->tables.ItemCount; ++k) {
-            if (m_keeper->tables.Items[k].Group == held)
-                m_keeper->tables.Items[k].Group = s;
-        }
-    } else {
-        if (m_keeper->tables.GroupCount + 1 > MaxGroups) {
-            m_platform.dialogs.showMessage(MainText::GroupLimit);
-            return false;
-        }
-        m_keeper->tables.Groups[++m_keeper->tables.GroupCount] = s;
-        if (isNew)
-            m_pendingNewGroup = nullptr;
-        // Items added to the node before its name came carry its caption; they go with it.
-        for (int i = 0; i < node->childCount(); ++i) {
-            if (const auto k = FindItemForNode(m_keeper->tables, m_tree, node->child(i)))
-                m_keeper->tables.Items[*k].Group = s;
-        }
-    }
+    if (isNew)
+        m_pendingNewGroup = nullptr;
     if (node == selectedNode())
-        m_keeper->tables.HeldNodeText = s;
-    SaveRecordFile();
+        m_keeper->holdNodeText(s);
     return true;
 }
 
 bool TfrmMain::renameItem(QTreeWidgetItem *node, const QByteArray &s)
 {
-    // The record file cannot keep an item without a title.
-    if (s.isEmpty()) {
-        m_platform.dialogs.showMessage(MainText::EmptyTitle);
+    if (const Refusal refused = m_keeper->renameItem(m_tree, node, s)) {
+        showRefusal(refused);
         return false;
     }
-    if (const auto k = FindItemForNode(m_keeper->tables, m_tree, node))
-        m_keeper->tables.Items[*k].Title = s;
-    SaveRecordFile();
     return true;
 }
 
@@ -149,31 +110,16 @@ void TfrmMain::btnDelGrpClick()
     QTreeWidgetItem *node = selectedNode();
     if (!node || node->parent())
         return;
-    if (node->childCount() > 0) {
-        m_platform.dialogs.showMessage(MainText::GroupHasItems);
-        return;
-    }
-    // A new group still being named has no entry yet: only its node goes, whatever its caption.
     const bool isNew = node == m_pendingNewGroup;
-    if (!isNew && m_keeper->tables.GroupCount == 1) {
-        m_platform.dialogs.showMessage(MainText::LastGroup);
+    if (const Refusal refused = m_keeper->groupDeleteRefusal(m_tree, node, isNew)) {
+        showRefusal(refused);
         return;
     }
     // Moving the selection off the node would otherwise confirm a name it is about to lose.
     dropEdit(ui->treCntn, node);
-    const QByteArray name = TreeWidgetNodeTree::bytesOf(node);
-    if (const int j = isNew ? 0 : FindGroup(m_keeper->tables, name)) {
-        for (int later = j; later < m_keeper->tables.GroupCount; ++later)
-            m_keeper->tables.Groups[later] = m_keeper->tables.Groups[later + 1];
-        m_keeper->tables.Groups[m_keeper->tables.GroupCount--].clear();
-    }
-    const int d = ui->treCntn->indexOfTopLevelItem(node);
-    for (int k = 1; k <= m_keeper->tables.ItemCount; ++k) {
-        if (m_keeper->tables.Items[k].NodeKey >= MaxItemsPerGroup * (d + 1))
-            m_keeper->tables.Items[k].NodeKey -= MaxItemsPerGroup;
-    }
     if (isNew)
         m_pendingNewGroup = nullptr;
-    removeNode(node);
-    SaveRecordFile();
+    m_dropPendingEdit = true;
+    m_keeper->deleteGroup(m_tree, node, isNew);
+    m_dropPendingEdit = false;
 }

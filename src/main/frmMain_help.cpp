@@ -7,8 +7,8 @@
 
 void TfrmMain::mnuChgPwClick()
 {
-    ChangeEntryPassword(m_platform.dialogs,
-                        ProtectedRecords{m_keeper->recordFile, m_keeper->tables, m_newKeyCost});
+    ChangeEntryPassword(m_platform.dialogs, ProtectedRecords{m_keeper->fileForProtection(),
+                                                             m_keeper->tables(), m_newKeyCost});
 }
 
 void TfrmMain::mnuManualClick()

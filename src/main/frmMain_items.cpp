@@ -8,9 +8,6 @@
 
 namespace MainText
 {
-const QString MaxItemsReached = QStringLiteral("You cannot add items because of the max limit.");
-const QString GroupFull =
-    QStringLiteral("You cannot add items to this group: a group holds at most 100 items.");
 const QString DeleteItem = QStringLiteral("Delete this item?");
 } // namespace MainText
 
@@ -19,36 +16,19 @@ void TfrmMain::btnAddItemClick()
     QTreeWidgetItem *group = selectedNode();
     if (!group || group->parent())
         return;
-    TfrmAddItem *frmAddItem = addItemForm();
-    if (frmAddItem->execFor(group->text(0)) != QDialog::Accepted)
+    TfrmAddItem *form = addItemForm();
+    if (form->execFor(group->text(0)) != QDialog::Accepted)
         return;
-    if (m_keeper->tables.ItemCount + 1 > MaxItems) {
-        m_platform.dialogs.beep();
-        m_platform.dialogs.showMessage(MainText::MaxItemsReached);
-        return;
-    }
-    // Keys leave room for 100 items a group; one more would take the next group's first key.
-    if (group->childCount() >= MaxItemsPerGroup) {
-        m_platform.dialogs.beep();
-        m_platform.dialogs.showMessage(MainText::GroupFull);
+    NodeTree::Node added = nullptr;
+    if (const Refusal refused = m_keeper->addItem(
+            m_tree, group,
+            {form->title(), form->login(), form->password(), form->url(), form->dscp()}, &added)) {
+        showRefusal(refused);
         return;
     }
-
-    const int n = ++m_keeper->tables.ItemCount;
-    TDetail &item = m_keeper->tables.Items[n];
-    item.Group = TreeWidgetNodeTree::bytesOf(group);
-    item.Title = frmAddItem->title();
-    item.Login = frmAddItem->login();
-    item.Password = frmAddItem->password();
-    item.URL = frmAddItem->url();
-    item.Dscp = frmAddItem->dscp();
-
-    auto *node = TreeWidgetNodeTree::item(m_tree.addChild(group, item.Title));
+    auto *node = TreeWidgetNodeTree::item(added);
     updatePicture(node);
-    item.NodeKey = NodeKeyOf(m_tree, node);
-
     revealAndSelect(node);
-    SaveRecordFile();
 }
 
 void TfrmMain::btnDelItemClick()
@@ -60,32 +40,12 @@ void TfrmMain::btnDelItemClick()
         return;
     if (!node->parent())
         return;
-    const auto found = FindItemForNode(m_keeper->tables, m_tree, node);
-    if (!found)
-        return;
-    const int k = *found;
-    const int key = NodeKeyOf(m_tree, node);
-    const int groupBase = key - key % MaxItemsPerGroup;
-
-    // The node goes first: the tree moves the selection to a neighbour while the deleted node
-    // still stands before it, and the panel must find that neighbour under its present key. The
-    // panel's pending edit belonged to the deleted item, so that selection change writes nothing.
-    m_keeper->tables.Items[k].NodeKey = -1;
-    removeNode(node);
-
-    for (int j = 1; j <= m_keeper->tables.ItemCount; ++j) {
-        const int other = m_keeper->tables.Items[j].NodeKey;
-        if (other > key && other < groupBase + MaxItemsPerGroup)
-            m_keeper->tables.Items[j].NodeKey = other - 1;
-    }
-    for (int j = k; j < m_keeper->tables.ItemCount; ++j)
-        m_keeper->tables.Items[j] = std::move(m_keeper->tables.Items[j + 1]);
-    m_keeper->tables.Items[m_keeper->tables.ItemCount] = TDetail();
-    --m_keeper->tables.ItemCount;
-
-    // Hit numbers from an earlier search would now name other items.
+    // The panel's pending edit belonged to the deleted item, so the selection change that the
+    // node's removal makes writes nothing.
+    m_dropPendingEdit = true;
+    m_keeper->deleteItem(m_tree, node);
+    m_dropPendingEdit = false;
     clearSearch();
-    SaveRecordFile();
 }
 
 void TfrmMain::removeNode(QTreeWidgetItem *node)

@@ -5,19 +5,18 @@
 #include "AddItem/frmAddItem.h"
 #include "about/frmAbout.h"
 #include "entry/startup.h"
+#include "main/eventhook.h"
 #include "main/nodeeditdelegate.h"
 #include "options/frmOptions.h"
 #include "platform/clipboard.h"
 #include "platform/desktopsignals.h"
 #include "platform/dialogs.h"
-#include "keeper/filechangewatcher.h"
 #include "platform/idlewatcher.h"
 #include "platform/memolines.h"
 #include "platform/taskbar.h"
 #include "platform/text.h"
 #include "platform/traywindow.h"
 #include "platform/usersettings.h"
-#include "store/recordformat.h"
 #include "store/wipe.h"
 #include "ui_frmMain.h"
 
@@ -28,8 +27,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <malloc.h>
-
 namespace MainText
 {
 const QString Tip = QStringLiteral("Tresmora");
@@ -38,29 +35,6 @@ const QString LockedTip = QStringLiteral("Tresmora (locked)");
 
 namespace
 {
-// Restoring a minimised window is the user showing it: while locked, that asks to unlock.
-class ShowWatcher : public QObject
-{
-public:
-    ShowWatcher(QWidget *window, std::function<void()> onShown)
-        : QObject(window), m_onShown(std::move(onShown))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowStateChange &&
-            !static_cast<QWidget *>(watched)->isMinimized())
-            m_onShown();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onShown;
-};
-
 // Overwrites what a line edit or label shows before it is emptied.
 template <typename Widget> void wipeText(Widget *widget)
 {
@@ -115,8 +89,10 @@ void TfrmMain::setUpLock()
         if (m_platform.settings.security().LockOnScreenLock)
             lockWhenFree();
     });
-    new ShowWatcher(this, [this] {
-        if (m_locked && !m_unlocking)
+    // Restoring a minimised window is the user showing it: while locked, that asks to unlock.
+    new EventHook(this, [this](QObject *, QEvent *event) {
+        if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_locked &&
+            !m_unlocking)
             QTimer::singleShot(0, this, &TfrmMain::mnuUnlockClick);
     });
     applySecuritySettings();
@@ -148,11 +124,10 @@ void TfrmMain::mnuOptionsClick()
 
 void TfrmMain::mnuLockClick()
 {
-    if (m_locked || Closing || !m_keeper)
+    if (m_locked || Closing || !m_keeper->isOpen())
         return;
     // From inside a box or a renaming, the lock waits for them as an automatic one does.
-    if (!mayLockNow() || m_pendingNewGroup ||
-        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing()) {
+    if (somethingInProgress()) {
         lockWhenFree();
         return;
     }
@@ -162,15 +137,6 @@ void TfrmMain::mnuLockClick()
     lockNow();
 }
 
-// Whether no handler of ours is under way below this one, so the records can go: a box or a
-// dialog open, or a key derivation waiting, all run inside a handler that still uses them.
-bool TfrmMain::mayLockNow()
-{
-    if (QApplication::activeModalWidget() || (frmAddItem && frmAddItem->isVisible()))
-        return false;
-    return m_topLoopLevel < 0 || QThread::currentThread()->loopLevel() <= m_topLoopLevel;
-}
-
 // The checks of commit(), without its messages: whether committing the panel now would be
 // refused.
 bool TfrmMain::pendingEditRefused() const
@@ -178,30 +144,15 @@ bool TfrmMain::pendingEditRefused() const
     if (!ui->cbModify->isChecked())
         return false;
     const auto k = selectedItem();
-    if (!k)
-        return false;
-    const TDetail &item = m_keeper->tables.Items[*k];
-    const bool maskUntouched = !ui->cbShowPw->isChecked() && ui->edtPw->text() == MainText::Mask;
-    if (ui->edtLogin->text().isEmpty() || (!maskUntouched && ui->edtPw->text().isEmpty()))
-        return true;
-    if (ui->memoDscp->document()->isModified()) {
-        for (const QByteArray &line : memoLines(*ui->memoDscp, item.Dscp)) {
-            if (!isStorableDscpLine(line))
-                return true;
-        }
-    }
-    return false;
+    return k && bool(Keeper::editRefusal(panelValues(m_keeper->tables().Items[*k])));
 }
 
 void TfrmMain::lockWhenFree()
 {
-    if (m_locked || Closing || !m_keeper)
+    if (m_locked || Closing || !m_keeper->isOpen())
         return;
     m_lockWanted = true;
-    bool heldBack =
-        m_pendingNewGroup ||
-        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing() ||
-        pendingEditRefused();
+    bool heldBack = pendingEditRefused();
     // Boxes that only inform, and dialogs holding nothing typed, are closed; questions, file
     // choosers, password boxes and an Add Item dialog with typed values are left to the user.
     if (frmAddItem && frmAddItem->isVisible()) {
@@ -221,7 +172,7 @@ void TfrmMain::lockWhenFree()
             static_cast<QDialog *>(window)->reject();
         }
     }
-    if (heldBack || !mayLockNow()) {
+    if (heldBack || somethingInProgress()) {
         if (m_lockRetry)
             m_lockRetry->start();
         return;
@@ -241,35 +192,13 @@ void TfrmMain::lockNow()
          popup = QApplication::activePopupWidget())
         popup->close();
 
-    m_place = Place();
-    if (QTreeWidgetItem *selected = selectedNode()) {
-        QTreeWidgetItem *group = selected->parent() ? selected->parent() : selected;
-        m_place.group = toBytes(group->text(0));
-        if (selected->parent()) {
-            m_place.title = toBytes(selected->text(0));
-            m_place.occurrence = 0;
-            for (int i = 0; i < group->indexOfChild(selected); ++i)
-                m_place.occurrence += group->child(i)->text(0) == selected->text(0) ? 1 : 0;
-        }
-    }
-    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
-        if (ui->treCntn->topLevelItem(g)->isExpanded())
-            m_place.expanded << toBytes(ui->treCntn->topLevelItem(g)->text(0));
-    }
-
+    m_place = placeHere();
     clipboardForgetter().forget();
-    // No look at the disk while the records are closed; the unlock reads the file anew.
-    delete m_fileWatcher;
-    m_fileWatcher = nullptr;
     m_syncWanted = false;
     if (m_syncRetry)
         m_syncRetry->stop();
-
     dropShownRecords();
-    m_keeper.reset();
-    // The heap's free pages, which held records before they were wiped or that Qt freed
-    // unwiped, go back to the system, which hands them out again zeroed.
-    malloc_trim(0);
+    m_keeper->close();
 
     showLocked(true);
     if (m_idleWatcher)
@@ -300,7 +229,6 @@ void TfrmMain::dropShownRecords()
     ui->memoDscp->clear();
     ui->memoDscp->document()->clearUndoRedoStacks();
     clearSearch();
-    SearchHits.assign(SearchHits.size(), 0);
     ui->treCntn->clear();
     m_pendingNewGroup = nullptr;
     if (frmAddItem) {
@@ -383,42 +311,13 @@ void TfrmMain::mnuUnlockClick()
         return;
     }
 
-    m_keeper = std::make_unique<OpenKeeper>(
-        [this](const QString &text) { m_platform.dialogs.showMessage(text); });
-    m_keeper->recordFile.setProtection(std::move(key));
-    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
     showLocked(false);
-    m_keeper->recordFile.LoadRecordFile(m_keeper->tables, m_tree);
-    updatePictures();
-    restorePlace();
-    m_fileWatcher = new FileChangeWatcher(m_keeper->recordFile.path(), this);
-    connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
+    openRecords(std::move(key));
+    goToPlace(std::exchange(m_place, Place()));
     if (m_idleWatcher)
         m_idleWatcher->restart();
     m_platform.taskbar.setEntryVisible(this, true);
     ui->mnuShowApp->setEnabled(false);
     restoreWindow(this);
     emit lockChanged(false);
-}
-
-// The selected node and the open groups as they were at the lock, where they still exist.
-void TfrmMain::restorePlace()
-{
-    QTreeWidgetItem *target = nullptr;
-    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
-        const QByteArray name = toBytes(group->text(0));
-        group->setExpanded(m_place.expanded.contains(name));
-        if (target || name != m_place.group)
-            continue;
-        target = group;
-        int occurrence = m_place.occurrence;
-        for (int i = 0; occurrence >= 0 && i < group->childCount(); ++i) {
-            if (toBytes(group->child(i)->text(0)) == m_place.title && occurrence-- == 0)
-                target = group->child(i);
-        }
-    }
-    m_place = Place();
-    if (target)
-        revealAndSelect(target);
 }

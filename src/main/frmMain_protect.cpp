@@ -15,8 +15,8 @@
 void TfrmMain::mnuProtectClick()
 {
     // The action has toggled itself already; what counts is whether the file is protected.
-    const ProtectedRecords records{m_keeper->recordFile, m_keeper->tables, m_newKeyCost};
-    if (m_keeper->recordFile.protection())
+    const ProtectedRecords records{m_keeper->fileForProtection(), m_keeper->tables(), m_newKeyCost};
+    if (m_keeper->file().protection())
         UnprotectFiles(m_platform.dialogs, records);
     else
         ProtectFiles(m_platform.dialogs, records);
@@ -26,14 +26,14 @@ void TfrmMain::mnuProtectClick()
 // The tick follows the file, and this computer remembers it for the next start.
 void TfrmMain::showProtection()
 {
-    ui->mnuProtect->setChecked(bool(m_keeper->recordFile.protection()));
+    ui->mnuProtect->setChecked(bool(m_keeper->file().protection()));
     rememberProtection();
 }
 
 void TfrmMain::rememberProtection()
 {
     rememberFolderProtection(m_platform.settings, QDir::currentPath(),
-                             bool(m_keeper->recordFile.protection()));
+                             bool(m_keeper->file().protection()));
 }
 
 // Before the password is asked for: a folder this computer knew protected whose record file is
@@ -42,7 +42,7 @@ void TfrmMain::warnIfNoLongerProtected()
 {
     if (!folderWasProtected(m_platform.settings, QDir::currentPath()))
         return;
-    QFile file(m_keeper->recordFile.path());
+    QFile file(m_keeper->path());
     if (!file.exists() || !openRegularFile(file) ||
         isProtectedFile(file.read(Protected::MagicSize)))
         return;
@@ -53,10 +53,10 @@ void TfrmMain::warnIfNoLongerProtected()
 // not saved over until the user chooses. Closing the box keeps their own version.
 void TfrmMain::askAboutUnsealedFile()
 {
-    if (m_askingAboutUnsealedFile || !m_keeper->recordFile.unsealedOnDisk())
+    if (m_askingAboutUnsealedFile || !m_keeper->file().unsealedOnDisk())
         return;
     m_askingAboutUnsealedFile = true;
-    const ProtectedRecords records{m_keeper->recordFile, m_keeper->tables, m_newKeyCost};
+    const ProtectedRecords records{m_keeper->fileForProtection(), m_keeper->tables(), m_newKeyCost};
     const int choice = m_platform.dialogs.choose(
         ProtectionText::Unsealed, {ProtectionText::KeepMine, ProtectionText::TakeIt});
     QString keptAs;
@@ -66,7 +66,7 @@ void TfrmMain::askAboutUnsealedFile()
         // Now that no key is held, the plain file reads as a newer version and is shown.
         QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
     } else {
-        keptAs = m_keeper->recordFile.keepOwnVersion(m_keeper->tables);
+        keptAs = m_keeper->keepOwnVersion();
         if (!keptAs.isEmpty())
             m_platform.dialogs.showMessage(RecordText::KeptOwnVersion.arg(keptAs));
     }

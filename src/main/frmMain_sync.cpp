@@ -9,7 +9,6 @@
 #include "entry/startup.h"
 #include "main/nodeeditdelegate.h"
 #include "platform/dialogs.h"
-#include "keeper/filechangewatcher.h"
 #include "platform/memolines.h"
 #include "platform/text.h"
 #include "store/memorytree.h"
@@ -21,14 +20,13 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 void TfrmMain::setUpSync()
 {
-    lookAtConflictCopies();
-    m_fileWatcher = new FileChangeWatcher(m_keeper->recordFile.path(), this);
-    connect(m_fileWatcher, &FileChangeWatcher::mayHaveChanged, this, &TfrmMain::syncWithDisk);
-    connect(m_fileWatcher, &FileChangeWatcher::folderChanged, this, &TfrmMain::syncWithDisk);
+    connect(m_keeper, &Keeper::diskMayHaveChanged, this, &TfrmMain::syncWithDisk);
+    connect(m_keeper, &Keeper::savedOntoNewer, this, &TfrmMain::showMergedSoon);
     m_syncRetry = new QTimer(this);
     m_syncRetry->setSingleShot(true);
     m_syncRetry->setInterval(250);
@@ -46,19 +44,26 @@ bool TfrmMain::panelChanged() const
         return true;
     const auto k = selectedItem();
     return k && ui->memoDscp->document()->isModified() &&
-           memoLines(*ui->memoDscp, m_keeper->tables.Items[*k].Dscp) !=
-               m_keeper->tables.Items[*k].Dscp;
+           memoLines(*ui->memoDscp, m_keeper->tables().Items[*k].Dscp) !=
+               m_keeper->tables().Items[*k].Dscp;
+}
+
+bool TfrmMain::somethingInProgress() const
+{
+    // A box or a dialog open, or a key derivation waiting: the handler that opened it still
+    // holds nodes of the tree and the records.
+    if (QApplication::activeModalWidget() || (frmAddItem && frmAddItem->isVisible()))
+        return true;
+    if (m_topLoopLevel >= 0 && QThread::currentThread()->loopLevel() > m_topLoopLevel)
+        return true;
+    // A group being named, or a node being renamed in place.
+    return m_pendingNewGroup ||
+           static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing();
 }
 
 bool TfrmMain::somethingPending() const
 {
-    // A box or a dialog open: the handler that opened it still holds nodes of the tree.
-    if (QApplication::activeModalWidget() || (frmAddItem && frmAddItem->isVisible()))
-        return true;
-    if (m_pendingNewGroup ||
-        static_cast<const NodeEditDelegate *>(ui->treCntn->itemDelegate())->isEditing())
-        return true;
-    return ui->cbModify->isChecked() && panelChanged();
+    return somethingInProgress() || (ui->cbModify->isChecked() && panelChanged());
 }
 
 void TfrmMain::resumeSync()
@@ -70,7 +75,7 @@ void TfrmMain::resumeSync()
 
 void TfrmMain::syncWithDisk()
 {
-    if (!m_fileWatcher)
+    if (!m_keeper->isOpen())
         return;
     if (somethingPending()) {
         m_syncWanted = true;
@@ -80,11 +85,11 @@ void TfrmMain::syncWithDisk()
     m_syncWanted = false;
     RecordTables fresh;
     MemoryNodeTree freshTree;
-    const OutsideChanges::State state = m_keeper->recordFile.readNewer(fresh, freshTree);
+    const OutsideChanges::State state = m_keeper->readNewer(fresh, freshTree);
     if (state == OutsideChanges::State::Newer) {
         // Changes that could not be saved are never dropped for the other version: they are
         // saved now, with that version kept as a backup.
-        if (m_keeper->recordFile.hasUnsavedChanges())
+        if (m_keeper->file().hasUnsavedChanges())
             SaveRecordFile();
         else
             showNewer(fresh, freshTree);
@@ -107,22 +112,20 @@ void TfrmMain::askForPasswordChangedElsewhere()
 {
     if (m_askedForPasswordChangedElsewhere)
         return;
-    const std::optional<KeyParameters> parameters = m_keeper->recordFile.protectedElsewhere();
+    const std::optional<KeyParameters> parameters = m_keeper->file().protectedElsewhere();
     if (!parameters)
         return;
     m_askedForPasswordChangedElsewhere = true;
-    const bool wasProtected = bool(m_keeper->recordFile.protection());
-    QString typed = m_platform.dialogs.inputBox(
-        StartupText::Caption, (wasProtected ? ProtectionText::OtherPasswordElsewhere
-                                            : ProtectionText::ProtectedElsewhere) +
-                                  QStringLiteral("\n\n") + StartupText::InputEntry);
-    QByteArray entry = toBytes(typed);
-    wipe(typed);
+    const bool wasProtected = bool(m_keeper->file().protection());
+    QByteArray entry = askSecret(m_platform.dialogs, StartupText::Caption,
+                                 (wasProtected ? ProtectionText::OtherPasswordElsewhere
+                                               : ProtectionText::ProtectedElsewhere) +
+                                     QStringLiteral("\n\n") + StartupText::InputEntry);
     std::shared_ptr<const ProtectionKey> key;
     if (!entry.isEmpty())
         key = deriveKeyWhileBusy(entry, *parameters);
     wipe(entry);
-    if (m_keeper->recordFile.takeKeyIfItOpens(std::move(key))) {
+    if (m_keeper->takeKeyIfItOpens(std::move(key))) {
         m_askedForPasswordChangedElsewhere = false;
         // Beside a protected file, user.dat only holds the entry password in the clear.
         if (!wasProtected)
@@ -131,33 +134,15 @@ void TfrmMain::askForPasswordChangedElsewhere()
         QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
         return;
     }
-    m_keeper->recordFile.refuseSaves();
+    m_keeper->refuseSaves();
     m_platform.dialogs.beep();
     m_platform.dialogs.showMessage(StartupText::Incorrect);
-    m_keeper->recordFile.keepUnsaved(m_keeper->tables);
+    m_keeper->keepUnsaved();
 }
 
 void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, bool fromDisk)
 {
-    // Where the user was: the selected node by its group's name and its title, the open groups.
-    QByteArray groupName;
-    QByteArray title;
-    int occurrence = -1; // among the group's items of that title; -1 for a group node
-    if (QTreeWidgetItem *selected = selectedNode()) {
-        QTreeWidgetItem *group = selected->parent() ? selected->parent() : selected;
-        groupName = TreeWidgetNodeTree::bytesOf(group);
-        if (selected->parent()) {
-            title = TreeWidgetNodeTree::bytesOf(selected);
-            occurrence = 0;
-            for (int i = 0; i < group->indexOfChild(selected); ++i)
-                occurrence += TreeWidgetNodeTree::bytesOf(group->child(i)) == title ? 1 : 0;
-        }
-    }
-    QSet<QByteArray> expanded;
-    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
-        if (ui->treCntn->topLevelItem(g)->isExpanded())
-            expanded.insert(TreeWidgetNodeTree::bytesOf(ui->treCntn->topLevelItem(g)));
-    }
+    const Place place = placeHere();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int scrolled = ui->treCntn->verticalScrollBar()->value();
 
@@ -165,31 +150,9 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, b
     m_dropPendingEdit = true;
     ui->treCntn->setCurrentItem(nullptr);
     ui->treCntn->clear();
-    fresh.HeldNodeText = m_keeper->tables.HeldNodeText;
-    m_keeper->tables = std::move(fresh);
-    if (fromDisk)
-        m_keeper->recordFile.takeNewer();
-
-    QTreeWidgetItem *target = nullptr;
-    for (int g = 0; g < freshTree.rootCount(); ++g) {
-        const NodeTree::Node root = freshTree.root(g);
-        auto *group = TreeWidgetNodeTree::item(m_tree.addRoot(freshTree.text(root)));
-        const bool isSelectedGroup = !target && freshTree.text(root) == groupName;
-        if (isSelectedGroup)
-            target = group;
-        for (int i = 0; i < freshTree.childCount(root); ++i) {
-            const QByteArray text = freshTree.text(freshTree.child(root, i));
-            auto *item = TreeWidgetNodeTree::item(m_tree.addChild(group, text));
-            if (isSelectedGroup && text == title && occurrence-- == 0)
-                target = item;
-        }
-        group->setExpanded(expanded.contains(freshTree.text(root)));
-    }
-    updatePictures();
+    m_keeper->replaceTables(fresh, freshTree, m_tree, fromDisk);
     clearSearch();
-    // The item where it still exists, else its group where that does.
-    if (target)
-        revealAndSelect(target);
+    goToPlace(place);
     m_dropPendingEdit = false;
 
     ui->treCntn->verticalScrollBar()->setValue(scrolled);
@@ -197,11 +160,26 @@ void TfrmMain::showNewer(RecordTables &fresh, const MemoryNodeTree &freshTree, b
         focus->setFocus();
 }
 
-void TfrmMain::saveEdit(int k, const TDetail &before)
+Place TfrmMain::placeHere() const
 {
-    if (m_keeper->recordFile.saveEdit(m_keeper->tables, k, before) ==
-        RecordFile::EditSaved::SavedOntoNewer)
-        showMergedSoon();
+    QList<QByteArray> expanded;
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        if (ui->treCntn->topLevelItem(g)->isExpanded())
+            expanded << TreeWidgetNodeTree::bytesOf(ui->treCntn->topLevelItem(g));
+    }
+    return placeOf(m_tree, selectedNode(), std::move(expanded));
+}
+
+// The open groups as they were, and the selected node where it still exists, else its group.
+void TfrmMain::goToPlace(const Place &place)
+{
+    for (int g = 0; g < ui->treCntn->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treCntn->topLevelItem(g);
+        group->setExpanded(place.expanded.contains(TreeWidgetNodeTree::bytesOf(group)));
+    }
+    updatePictures();
+    if (const NodeTree::Node target = findPlace(m_tree, place))
+        revealAndSelect(TreeWidgetNodeTree::item(target));
 }
 
 void TfrmMain::showMergedSoon()

@@ -76,38 +76,3 @@ QByteArray versionHash(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
-
-namespace
-{
-bool sameRecord(const TDetail &a, const TDetail &b)
-{
-    return a.Title == b.Title && a.Login == b.Login && a.Password == b.Password && a.URL == b.URL &&
-           a.Group == b.Group && a.Dscp == b.Dscp;
-}
-} // namespace
-
-bool applyItemEdit(RecordTables &theirs, const RecordTables &ours, int k, const TDetail &before)
-{
-    if (k < 1 || k > ours.ItemCount)
-        return false;
-    const auto isNamesake = [&before](const TDetail &item) {
-        return item.Group == before.Group && item.Title == before.Title;
-    };
-    int occurrence = 0;
-    for (int j = 1; j < k; ++j)
-        occurrence += isNamesake(ours.Items[j]) ? 1 : 0;
-    for (int j = 1; j <= theirs.ItemCount; ++j) {
-        if (!isNamesake(theirs.Items[j]) || occurrence-- > 0)
-            continue;
-        TDetail &item = theirs.Items[j];
-        if (!sameRecord(item, before))
-            return false;
-        const TDetail &edited = ours.Items[k];
-        item.Login = edited.Login;
-        item.Password = edited.Password;
-        item.URL = edited.URL;
-        item.Dscp = edited.Dscp;
-        return true;
-    }
-    return false;
-}

@@ -66,9 +66,3 @@ private:
     QByteArray m_keptHash;
     QString m_keptAs;
 };
-
-// Applies one item's committed edit, made on ours in place k from the record before, to another
-// version of the tables, theirs: to the same item there (same group, same title, the same
-// occurrence among equal titles) when it is still exactly as before. Returns false, leaving
-// theirs alone, when that item is gone or was changed there too.
-bool applyItemEdit(RecordTables &theirs, const RecordTables &ours, int k, const TDetail &before);

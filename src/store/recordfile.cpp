@@ -399,12 +399,6 @@ void RecordFile::takeNewer()
     m_unsaved = false;
 }
 
-RecordFile::EditSaved RecordFile::saveEdit(const RecordTables &tables, int, const TDetail &)
-{
-    // The merge puts the edit into another writer's version where that item is unchanged there.
-    return saveMerging(tables);
-}
-
 void RecordFile::keepUnsaved(const RecordTables &tables)
 {
     if (!m_unsaved || !isStorable(tables))

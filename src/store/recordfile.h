@@ -70,8 +70,6 @@ public:
     // base are put into it and that is saved (SavedOntoNewer: the caller reloads to show it);
     // only what was changed differently on both sides keeps the other version as a backup.
     EditSaved saveMerging(const RecordTables &tables);
-    // Saves the commit of item k of the tables, which held before until then, as saveMerging.
-    EditSaved saveEdit(const RecordTables &tables, int k, const TDetail &before);
 
     // The version the tables started from: the one last read or written.
     const RecordTables &base() const { return m_base; }

@@ -607,79 +607,13 @@ private slots:
 
     // --- an edit of one item saved onto another writer's version ---
 
-    void applyItemEdit_data()
-    {
-        QTest::addColumn<QByteArray>("theirs"); // plain lines
-        QTest::addColumn<int>("k");             // the edited item in two-groups.txt
-        QTest::addColumn<int>("expected");      // the item of theirs that takes it, 0 for none
-        const QByteArray head = "Tresmora Info File\n100\n";
-        const QByteArray work = "<Title=Work mail>\n<Login=me@work>\n<Password=pa<ss>word>\n"
-                                "<URL=>\n<Dscp>\n</Dscp>\n";
-        const QByteArray books = "<Title=Books>\n<Login=reader>\n<Password=pages>\n"
-                                 "<URL=https://books.example/?a=1&b=<2>>\n<Dscp>\none line\n"
-                                 "</Dscp>\n";
-        QTest::newRow("unchanged there, at another place")
-            << fixture("two-groups-elsewhere.txt") << 2 << 3;
-        QTest::newRow("changed there") << fixture("two-groups-elsewhere.txt") << 3 << 0;
-        QTest::newRow("gone there")
-            << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + books + "</Group>\n"
-            << 2 << 0;
-        QTest::newRow("its group renamed there") << head + "<Group=Post>\n" + work + "</Group>\n"
-                                                 << 2 << 0;
-        QTest::newRow("moved to another group there")
-            << head + "<Group=Mail>\n</Group>\n<Group=Shops>\n" + work + "</Group>\n"
-            << 2 << 0;
-        // Two items of one title: the second of ours is the second of theirs.
-        QTest::newRow("its namesake added after it")
-            << head + "<Group=Mail>\n" + work + work + "</Group>\n"
-            << 2 << 1;
-    }
-    void applyItemEdit()
-    {
-        QFETCH(QByteArray, theirs);
-        QFETCH(int, k);
-        QFETCH(int, expected);
-        RecordTables ours = tablesOf(scrambledFixture("two-groups.txt"));
-        const TDetail before = ours.Items[k];
-        ours.Items[k].Login = "edited";
-        ours.Items[k].Dscp = {"edited line"};
-        RecordTables their = tablesOf(scrambledLines(theirs));
-        const RecordTables untouched = their;
-
-        QCOMPARE(::applyItemEdit(their, ours, k, before), expected != 0);
-        for (int j = 1; j <= their.ItemCount; ++j) {
-            if (j == expected) {
-                QCOMPARE(their.Items[j].Login, "edited");
-                QCOMPARE(their.Items[j].Dscp, QByteArrayList{"edited line"});
-                QCOMPARE(their.Items[j].Title, before.Title);
-            } else {
-                QCOMPARE(their.Items[j], untouched.Items[j]);
-            }
-        }
-    }
-
-    void applyItemEditFindsTheSecondOfTwoNamesakes()
-    {
-        const QByteArray work = "<Title=Work mail>\n<Login=me@work>\n<Password=pa<ss>word>\n"
-                                "<URL=>\n<Dscp>\n</Dscp>\n";
-        const QByteArray bytes =
-            scrambledLines("Tresmora Info File\n100\n<Group=Mail>\n" + work + work + "</Group>\n");
-        RecordTables ours = tablesOf(bytes);
-        RecordTables their = tablesOf(bytes);
-        const TDetail before = ours.Items[2];
-        ours.Items[2].Login = "second";
-        QVERIFY(::applyItemEdit(their, ours, 2, before));
-        QCOMPARE(their.Items[1].Login, "me@work");
-        QCOMPARE(their.Items[2].Login, "second");
-    }
-
     void editSavedOntoTheNewerVersion()
     {
         Shared s;
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
         const TDetail before = s.tables.Items[2];
         s.tables.Items[2].Login = "edited";
-        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
         QVERIFY(s.messages.isEmpty());
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
@@ -702,7 +636,7 @@ private slots:
         QVERIFY(writeAsOutsider("Info.trm", elsewhere(), OutsideWrite::ThenRename));
         const TDetail before = s.tables.Items[3];
         s.tables.Items[3].Password = "mine";
-        QCOMPARE(s.file.saveEdit(s.tables, 3, before), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
         QCOMPARE(s.messages, QStringList{booksCollided("Info.trm.1.bak")});
         QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
         QCOMPARE(passwordIn(readAllOf("Info.trm"), "Books"), "mine");
@@ -720,7 +654,7 @@ private slots:
         s.messages.clear();
         const TDetail before = s.tables.Items[2];
         s.tables.Items[2].Login = "edited";
-        QCOMPARE(s.file.saveEdit(s.tables, 2, before), RecordFile::EditSaved::SavedOntoNewer);
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
         QVERIFY(s.messages.isEmpty());
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         const RecordTables onDisk = tablesOf(readAllOf("Info.trm"));
@@ -735,7 +669,7 @@ private slots:
         Shared s;
         const TDetail before = s.tables.Items[1];
         s.tables.Items[1].Login = "edited";
-        QCOMPARE(s.file.saveEdit(s.tables, 1, before), RecordFile::EditSaved::Saved);
+        QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::Saved);
         QVERIFY(s.messages.isEmpty());
         RecordTables fresh;
         MemoryNodeTree freshTree;

@@ -1,9 +1,0 @@
-#include "store/openkeeper.h"
-
-#include "store/wipe.h"
-
-OpenKeeper::~OpenKeeper()
-{
-    wipeHeld(tables);
-    recordFile.wipeHeldBytes();
-}
