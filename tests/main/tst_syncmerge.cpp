@@ -248,6 +248,23 @@ private slots:
         QCOMPARE(backups(), QStringList());
     }
 
+    // After a lock and an unlock, a copy that appears is named as it is without the lock.
+    void copyAppearingAfterAnUnlockIsNamed()
+    {
+        MainWindow m;
+        m.ui().mnuLock->trigger();
+        QVERIFY(m.window->locked());
+        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                       MainWindow::Password);
+        m.ui().mnuUnlock->trigger();
+        QVERIFY(!m.window->locked());
+
+        m.platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
+                                         false);
+        QVERIFY(writeAllTo(CopyName, elsewhere()));
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+    }
+
     // A copy of unknown descent found at start: merging adds what Info File lacks and changes
     // nothing it has, naming what differs; the copy is renamed, not deleted.
     void copyFoundAtStartMerged()
