@@ -51,6 +51,9 @@ void Keeper::close()
 {
     if (!m_open)
         return;
+    // A change that could not be saved (the file on disk still arriving) is kept as closing the
+    // program keeps it, sealed while a key is held: the tables are about to be wiped.
+    m_open->file.keepUnsaved(m_open->tables);
     // No look at the disk while the records are closed; the next opening reads the file anew.
     delete m_watcher;
     m_watcher = nullptr;

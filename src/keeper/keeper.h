@@ -48,8 +48,9 @@ public:
     // Reads the record file under key (none: plain) into the tables and tree (empty), and
     // watches the file and its folder from then on. Messages go to the report.
     void open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree);
-    // Keeps changes that could not be saved (as a backup, sealed while a key is held), stops
-    // watching and wipes every record byte held. The tree is the caller's to empty.
+    // Saves changes that could not be saved before, or keeps them as a backup (sealed while a
+    // key is held), stops watching and wipes every record byte held. The tree is the caller's
+    // to empty.
     void close();
     bool isOpen() const { return bool(m_open); }
     // The records as they are now; empty tables while closed.

@@ -395,6 +395,22 @@ private slots:
         QCOMPARE(tree.rootCount(), 2);
     }
 
+    // A change the half-arrived file on disk held back is not lost with the close: it is kept
+    // beside the file, as closing the program keeps it.
+    void closeKeepsAChangeNotSaved()
+    {
+        Opened o(fixture(QStringLiteral("two-groups.txt")));
+        const QByteArray whole = readAllOf(QStringLiteral("Info.trm"));
+        writeAllTo(QStringLiteral("Info.trm"), whole.left(whole.size() / 2));
+        QVERIFY(!o.keeper.renameItem(o.tree, o.item(0, 1), "Office"));
+        QCOMPARE(o.reported.size(), 1); // not saved: the change stays in the tables
+        o.keeper.close();
+        QCOMPARE(tablesOf(readAllOf(QStringLiteral("Info.trm.1.bak"))).Items[2].Title,
+                 QByteArray("Office"));
+        QCOMPARE(o.reported.size(), 2);
+        QVERIFY(o.reported.last().contains(QStringLiteral("Info.trm.1.bak")));
+    }
+
     // Opened again after a close, the keeper still hears of a copy dropped beside the file.
     void watchesTheFolderAfterAnOpeningAgain()
     {
