@@ -91,7 +91,7 @@ void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
 // The records themselves are the check: the key the entry makes from the file's own salt and
 // cost either opens them or not. The file is only read.
 EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
-                           std::shared_ptr<const ProtectionKey> *key)
+                           std::shared_ptr<const ProtectionKey> *key, QByteArray *opened)
 {
     QString error;
     const std::optional<QByteArray> read = readRegularFile(files.recordFile, &error);
@@ -128,6 +128,8 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
     RemoveLeftoverEntryFile(dialogs, files);
     if (key)
         *key = derived;
+    if (opened)
+        *opened = data;
     return EntryCheck::Unlocked;
 }
 
@@ -220,11 +222,11 @@ QString SetupRefusal(const QByteArray &first, const QByteArray &second)
 }
 
 EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files,
-                      std::shared_ptr<const ProtectionKey> *key)
+                      std::shared_ptr<const ProtectionKey> *key, QByteArray *opened)
 {
     // A protected record file needs no entry-password file, and is never taken for an orphan.
     if (RecordFileProtected(files))
-        return UnlockProtected(dialogs, files, key);
+        return UnlockProtected(dialogs, files, key, opened);
     return QFile::exists(files.entryFile) ? Unlock(dialogs, files) : FirstRunSetup(dialogs, files);
 }
 
@@ -253,7 +255,7 @@ bool EntryOpens(Dialogs &dialogs, QByteArray &entry, const QByteArray &data,
 } // namespace
 
 EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
-                       std::shared_ptr<const ProtectionKey> *key)
+                       std::shared_ptr<const ProtectionKey> *key, QByteArray *opened)
 {
     const bool isProtected = RecordFileProtected(files);
     std::optional<QByteArray> data;
@@ -285,6 +287,8 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         passed = EntryOpens(dialogs, entry, *data, header.parameters, key, &outOfMemory);
         if (outOfMemory)
             return EntryCheck::Refused;
+        if (passed && opened)
+            *opened = *data;
     } else {
         QString error;
         std::optional<QByteArray> stored = ReadEntryPassword(files.entryFile, &error);

@@ -37,16 +37,20 @@ enum class EntryCheck {
     Refused,  // wrong password or a file that could not be read or written: the program ends
 };
 
-// When a protected record file was unlocked, *key receives its key, to be held for the session.
+// When a protected record file was unlocked, *key receives its key, to be held for the session,
+// and *opened the very bytes it opened: the records are loaded from those, not from a file that
+// may have been put in place while the box was up.
 EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {},
-                      std::shared_ptr<const ProtectionKey> *key = nullptr);
+                      std::shared_ptr<const ProtectionKey> *key = nullptr,
+                      QByteArray *opened = nullptr);
 
 // The entry check of an unlock after a lock: the start's box and texts, but nothing in it ends
 // the program. Unlocked, or Refused after saying why (a wrong password, a file that cannot be
 // read) or quietly on Cancel. A protected record file is checked by the key its header makes,
-// and *key receives it.
+// and *key receives it, *opened the bytes it opened.
 EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files = {},
-                       std::shared_ptr<const ProtectionKey> *key = nullptr);
+                       std::shared_ptr<const ProtectionKey> *key = nullptr,
+                       QByteArray *opened = nullptr);
 
 // Whether a set-up entry is refused, and with which message (empty when accepted).
 QString SetupRefusal(const QByteArray &first, const QByteArray &second);

@@ -34,12 +34,13 @@ Keeper::Keeper(Report report, QString path, QObject *parent)
 
 Keeper::~Keeper() = default;
 
-void Keeper::open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree)
+void Keeper::open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree,
+                  const std::optional<QByteArray> &opened)
 {
     close();
     m_open = std::make_unique<Open>(m_report, m_path);
     m_open->file.setProtection(std::move(key));
-    m_open->file.LoadRecordFile(m_open->tables, tree);
+    m_open->file.LoadRecordFile(m_open->tables, tree, opened);
     // A sync tool replaces the file by a rename, and drops conflict copies beside it: both the
     // file and the folder are watched, at every opening alike.
     m_watcher = new FileChangeWatcher(m_path, this);

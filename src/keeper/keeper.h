@@ -46,8 +46,11 @@ public:
     // --- the session ---
 
     // Reads the record file under key (none: plain) into the tables and tree (empty), and
-    // watches the file and its folder from then on. Messages go to the report.
-    void open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree);
+    // watches the file and its folder from then on. Messages go to the report. Given opened, the
+    // bytes the entry check opened with key, those are loaded: a file put in place since is
+    // another writer's version, looked at as any other.
+    void open(std::shared_ptr<const ProtectionKey> key, NodeTree &tree,
+              const std::optional<QByteArray> &opened = std::nullopt);
     // Saves changes that could not be saved before, or keeps them as a backup (sealed while a
     // key is held), stops watching and wipes every record byte held. The tree is the caller's
     // to empty.

@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
@@ -27,7 +28,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     // rest of the start-up (FormCreate) runs once the window stands.
     std::shared_ptr<const ProtectionKey> key;
     warnIfNoLongerProtected();
-    Closing = CheckEntry(m_platform.dialogs, {}, &key) == EntryCheck::Refused;
+    QByteArray opened;
+    Closing = CheckEntry(m_platform.dialogs, {}, &key, &opened) == EntryCheck::Refused;
     installAccessibleInterfaces();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,7 +60,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     connectHandlers();
     setUpAccessibility();
     setUpGenerator();
-    FormCreate(std::move(key));
+    FormCreate(std::move(key), opened);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -202,24 +204,30 @@ void TfrmMain::connectHandlers()
 }
 
 // The start-up after the entry check: the records, then the tray.
-void TfrmMain::FormCreate(std::shared_ptr<const ProtectionKey> key)
+void TfrmMain::FormCreate(std::shared_ptr<const ProtectionKey> key, const QByteArray &opened)
 {
     // Nothing of the records is read for a start that failed the entry check.
     if (Closing)
         return;
     setUpSync();
-    openRecords(std::move(key));
+    openRecords(std::move(key), opened);
     AddTrayIcon();
     // The idle count and the desktop's signals start once the window stands.
     QMetaObject::invokeMethod(this, &TfrmMain::setUpLock, Qt::QueuedConnection);
 }
 
-void TfrmMain::openRecords(std::shared_ptr<const ProtectionKey> key)
+void TfrmMain::openRecords(std::shared_ptr<const ProtectionKey> key, const QByteArray &opened)
 {
-    m_keeper->open(std::move(key), m_tree);
+    const bool protectedBytes = !opened.isEmpty();
+    m_keeper->open(std::move(key), m_tree,
+                   protectedBytes ? std::optional<QByteArray>(opened) : std::nullopt);
     updatePictures();
     showProtection();
     lookAtConflictCopies();
+    // The file may have been replaced while the password box was up: what is there now is looked
+    // at as another writer's version, once the window stands.
+    if (protectedBytes)
+        QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
 }
 
 void TfrmMain::showRefusal(const Refusal &refusal)

@@ -195,9 +195,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate(std::shared_ptr<const ProtectionKey> key);
-    // Opens the records with the key the entry check gave, at start and at an unlock alike.
-    void openRecords(std::shared_ptr<const ProtectionKey> key);
+    void FormCreate(std::shared_ptr<const ProtectionKey> key, const QByteArray &opened);
+    // Opens the records with the key the entry check gave and the bytes it opened with it, at
+    // start and at an unlock alike.
+    void openRecords(std::shared_ptr<const ProtectionKey> key, const QByteArray &opened);
     // Shows a refusal of the keeper's: a beep where it has one, and its text.
     void showRefusal(const Refusal &refusal);
     // The panel's values for item, as they would be stored.

@@ -300,8 +300,12 @@ void TfrmMain::mnuUnlockClick()
         return;
     }
     m_unlocking = true;
+    // A folder protected before the lock and plain now was replaced: said before the password
+    // box, as the start says it.
+    warnIfNoLongerProtected();
     std::shared_ptr<const ProtectionKey> key;
-    const EntryCheck check = CheckUnlock(m_platform.dialogs, {}, &key);
+    QByteArray opened;
+    const EntryCheck check = CheckUnlock(m_platform.dialogs, {}, &key, &opened);
     m_unlocking = false;
     if (Closing || !m_locked)
         return;
@@ -312,7 +316,7 @@ void TfrmMain::mnuUnlockClick()
     }
 
     showLocked(false);
-    openRecords(std::move(key));
+    openRecords(std::move(key), opened);
     goToPlace(std::exchange(m_place, Place()));
     if (m_idleWatcher)
         m_idleWatcher->restart();

@@ -18,14 +18,15 @@ RecordFile::RecordFile(Report report, QString path, QByteArray key)
 {
 }
 
-void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree)
+void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
+                                const std::optional<QByteArray> &opened)
 {
-    if (!QFile::exists(m_path)) {
+    if (!opened && !QFile::exists(m_path)) {
         m_outside.tookNoFile();
         m_report(RecordText::NotExist);
         return;
     }
-    const std::optional<QByteArray> read = readRegularFile(m_path);
+    const std::optional<QByteArray> read = opened ? opened : readRegularFile(m_path);
     if (!read) {
         // Nothing of it is loaded, and no save may replace what could not be read.
         m_unreadable = true;

@@ -23,8 +23,10 @@ public:
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // Reads the file into empty tables and an empty tree. Messages go to the report.
-    void LoadRecordFile(RecordTables &tables, NodeTree &tree);
+    // Reads the file into empty tables and an empty tree. Messages go to the report. Given read,
+    // the file's bytes as the entry check already read and opened them, those are loaded.
+    void LoadRecordFile(RecordTables &tables, NodeTree &tree,
+                        const std::optional<QByteArray> &read = std::nullopt);
 
     // Replaces the file with the tables' contents; on any failure the old file stays whole and
     // the report says why. Another writer's version found on disk gets the tables' changes since

@@ -25,6 +25,18 @@ QStringList dataFiles()
     return QDir().entryList(QDir::Files);
 }
 
+// Answers the password box as scripted, after a plain record file was put in place of the
+// protected one while the box was up.
+class SwappingDialogs : public ScriptedDialogs
+{
+public:
+    QString inputBox(const QString &caption, const QString &prompt) override
+    {
+        writeAllTo("Info.trm", scrambledFixture("two-groups-elsewhere.txt"));
+        return ScriptedDialogs::inputBox(caption, prompt);
+    }
+};
+
 } // namespace
 
 // The start-up with a protected record file: the same entry box and texts, no user.dat needed,
@@ -55,6 +67,38 @@ private slots:
         QCOMPARE(readAllOf("Info.trm"), sealed);
         QVERIFY(start.key);
         QCOMPARE(openProtectedFile(sealed, *start.key), std::optional<QByteArray>(plain));
+    }
+
+    // The records load from the bytes the password opened, never from a file put in place while
+    // the box was up; that one is looked at afterwards as another writer's.
+    void theBytesThePasswordOpenedAreTheOnesLoaded_data()
+    {
+        QTest::addColumn<bool>("atUnlock");
+        QTest::newRow("start") << false;
+        QTest::newRow("unlock") << true;
+    }
+    void theBytesThePasswordOpenedAreTheOnesLoaded()
+    {
+        QFETCH(bool, atUnlock);
+        TestDir dir;
+        const QByteArray sealed = writeProtected("secret", scrambledFixture("two-groups.txt"));
+        SwappingDialogs dialogs;
+        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        std::shared_ptr<const ProtectionKey> key;
+        QByteArray opened;
+        QCOMPARE(atUnlock ? CheckUnlock(dialogs, {}, &key, &opened)
+                          : CheckEntry(dialogs, {}, &key, &opened),
+                 EntryCheck::Unlocked);
+        QCOMPARE(opened, sealed);
+
+        RecordFile file([&](const QString &text) { dialogs.showMessage(text); });
+        file.setProtection(key);
+        RecordTables tables;
+        MemoryNodeTree tree;
+        file.LoadRecordFile(tables, tree, opened);
+        QCOMPARE(tables.ItemCount, 3);
+        // The plain file in place is neither shown nor sealed unasked.
+        QVERIFY(file.unsealedOnDisk());
     }
 
     void wrongPasswordBeepsAndLeavesEverythingAlone_data()

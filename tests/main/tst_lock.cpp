@@ -226,6 +226,26 @@ private slots:
         QVERIFY(!onDisk.contains("after@unlock"));
     }
 
+    // A protected folder found plain at the unlock was replaced while locked: the unlock says so
+    // before it asks, as a new start does.
+    void unlockNamesAFolderNoLongerProtected()
+    {
+        MainWindow m;
+        m.window->setNewKeyCost(Cheap);
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
+        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                       MainWindow::Password);
+        m.ui().mnuProtect->trigger();
+        lock(m);
+        QVERIFY(writeAllTo(QStringLiteral("Info.trm"), scrambledFixture("two-groups.txt")));
+        WriteEntryPassword(MainWindow::Password.toUtf8());
+
+        m.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected);
+        unlockWith(m, MainWindow::Password);
+        QVERIFY(!m.window->locked());
+        QVERIFY(!m.ui().mnuProtect->isChecked());
+    }
+
     // Another start while locked asks for the password, as a left press on the icon does.
     void showingTheLockedWindowAsksToUnlock()
     {
