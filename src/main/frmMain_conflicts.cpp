@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "store/memorytree.h"
+#include "store/wipe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,9 +48,13 @@ void TfrmMain::lookAtConflictCopies()
     QString unreadableLastChange;
     // Each is named once a run; one declined is named again at the next start.
     for (const QString &name : m_keeper->newConflictCopies()) {
-        const ConflictCopy copy = m_keeper->lookAtConflictCopy(name);
+        ConflictCopy copy = m_keeper->lookAtConflictCopy(name);
         if (copy.tables) {
             offerToMerge(copy);
+            // The copy's records, read to be offered, do not outlive the offer.
+            wipeHeld(*copy.tables);
+            if (copy.grewFrom)
+                wipeHeld(*copy.grewFrom);
             continue;
         }
         unreadable << u'"' + name + u'"';

@@ -7,6 +7,7 @@
 #include "store/csvimport.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
+#include "store/wipe.h"
 #include "ui_frmMain.h"
 
 #include <QDir>
@@ -214,7 +215,11 @@ void TfrmMain::mnuExportClick()
         !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
         return;
 
-    if (writeFileAtomically(path, exportCsv(m_keeper->tables(), asShown)) != WriteResult::Written) {
+    // Every password in plain: overwritten once written, not left to the heap.
+    QByteArray csv = exportCsv(m_keeper->tables(), asShown);
+    const WriteResult written = writeFileAtomically(path, csv);
+    wipeHeld(csv);
+    if (written != WriteResult::Written) {
         m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
         return;
     }
