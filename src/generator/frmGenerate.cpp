@@ -1,6 +1,7 @@
 #include "generator/frmGenerate.h"
 
 #include "platform/dialogs.h"
+#include "platform/secretfields.h"
 #include "platform/usersettings.h"
 #include "store/generatorentropy.h"
 #include "store/passwordgenerator.h"
@@ -49,6 +50,7 @@ TfrmGenerate::TfrmGenerate(Dialogs &dialogs, UserSettings &settings, QWidget *pa
 {
     ui->setupUi(this);
     ui->edtPassword->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    markSecretField(ui->edtPassword);
     ui->spnLength->setRange(SettingsRange::GeneratorLengthMin, SettingsRange::GeneratorLengthMax);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,8 +1,10 @@
 #include "generator/frmGenerate.h"
+#include "platform/clipboard.h"
 #include "platform/usersettings.h"
 #include "store/generatorentropy.h"
 #include "store/passwordgenerator.h"
 #include "store/strength.h"
+#include "support/recordingclipboard.h"
 #include "support/scripteddialogs.h"
 #include "support/userinput.h"
 #include "testdir.h"
@@ -122,6 +124,24 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(form->lblStrength)->text(QAccessible::Name),
                  text);
+    }
+
+    // The drawn password copied from its field by its keys or its menu goes through the
+    // clipboard that forgets, as a secret.
+    void copiesGoThroughTheForgetter()
+    {
+        Stand s;
+        RecordingClipboard clipboard;
+        ClipboardForgetter forgetter(clipboard);
+        TfrmGenerate dialog(s.dialogs, s.settings);
+        dialog.show();
+        Ui::TfrmGenerate *form = dialog.form();
+        form->edtPassword->selectAll();
+        QTest::keyClick(form->edtPassword, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.copies(), QStringList{dialog.password()});
+        QVERIFY(clipboard.holdsSecret());
+        forgetter.forget();
+        QCOMPARE(clipboard.text(), QString());
     }
 
     void generateDrawsAnother()
