@@ -1,4 +1,5 @@
 #include "platform/clipboard.h"
+#include "platform/onelineedit.h"
 #include "platform/secretfields.h"
 #include "support/recordingclipboard.h"
 
@@ -332,6 +333,20 @@ private slots:
         pressIntoWindow();
         forgetter.forget();
         QTRY_COMPARE(wlPaste(), QString());
+    }
+
+    // The one-line edit's own menu pastes by the one-line rule as its keys do (it shares the
+    // way this file finds the edit's menu entries).
+    void oneLineMenuPaste()
+    {
+        QLineEdit edit;
+        makeOneLineEdit(&edit);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        const QString pasted = QStringLiteral("first\r\nsecond\tthird");
+        QGuiApplication::clipboard()->setText(pasted);
+        chooseFromMenu(&edit, QStringLiteral("Paste"));
+        QCOMPARE(edit.text(), oneLineText(pasted));
     }
 };
 
