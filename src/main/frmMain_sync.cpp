@@ -119,7 +119,8 @@ void TfrmMain::askForPasswordChangedElsewhere()
     QByteArray entry = toBytes(typed);
     wipe(typed);
     std::shared_ptr<const ProtectionKey> key;
-    if (!entry.isEmpty())
+    const bool cancelled = entry.isEmpty();
+    if (!cancelled)
         key = deriveKeyWhileBusy(entry, *parameters);
     wipe(entry);
     if (m_keeper->recordFile.takeKeyIfItOpens(std::move(key))) {
@@ -132,8 +133,11 @@ void TfrmMain::askForPasswordChangedElsewhere()
         return;
     }
     m_keeper->recordFile.refuseSaves();
-    m_platform.dialogs.beep();
-    m_platform.dialogs.showMessage(StartupText::Incorrect);
+    // Cancel is no wrong password; the next save says why it is refused.
+    if (!cancelled) {
+        m_platform.dialogs.beep();
+        m_platform.dialogs.showMessage(StartupText::Incorrect);
+    }
     m_keeper->recordFile.keepUnsaved(m_keeper->tables);
 }
 
