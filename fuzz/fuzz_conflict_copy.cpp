@@ -20,9 +20,9 @@
 
 // The reading of a conflict copy under libFuzzer: any bytes, put beside Info.trm as a sync
 // program's copy, are looked at as the window does (with the key held for a sealed copy and for
-// plain ones of odd length, with none for the others) and, when they can be read, merged into the tables shown. A copy not sealed under
-// the key held is never read; what is read keeps the tables' limits; the merge keeps them too
-// and loses nothing of the tables shown without naming it.
+// plain ones of odd length, with none for the others) and, when they can be read, merged into the
+// tables shown. A copy not sealed under the key held is never read; what is read keeps the tables'
+// limits; the merge keeps them too and loses nothing of the tables shown without naming it.
 
 namespace
 {
@@ -43,8 +43,8 @@ void checkLimits(const RecordTables &tables)
 
 QByteArray contentOf(const TDetail &item)
 {
-    QByteArray content = item.Group + '\0' + item.Title + '\0' + item.Login + '\0' +
-                         item.Password + '\0' + item.URL;
+    QByteArray content =
+        item.Group + '\0' + item.Title + '\0' + item.Login + '\0' + item.Password + '\0' + item.URL;
     for (const QByteArray &line : item.Dscp)
         content += '\0' + line;
     return content;
@@ -57,10 +57,28 @@ const RecordTables &shown()
         RecordTables t;
         MemoryNodeTree tree;
         QByteArray file;
-        const QByteArrayList lines{"<Group>", "Mail", "<Item>", "Web", "me@example.org", "pw1",
-                                   "https://mail.example.org", "<Dscp>", "</Dscp>", "</Item>",
-                                   "<Item>", "Work", "me@work", "pw2", "", "<Dscp>", "line",
-                                   "</Dscp>", "</Item>", "</Group>", "<Group>", "Shops",
+        const QByteArrayList lines{"<Group>",
+                                   "Mail",
+                                   "<Item>",
+                                   "Web",
+                                   "me@example.org",
+                                   "pw1",
+                                   "https://mail.example.org",
+                                   "<Dscp>",
+                                   "</Dscp>",
+                                   "</Item>",
+                                   "<Item>",
+                                   "Work",
+                                   "me@work",
+                                   "pw2",
+                                   "",
+                                   "<Dscp>",
+                                   "line",
+                                   "</Dscp>",
+                                   "</Item>",
+                                   "</Group>",
+                                   "<Group>",
+                                   "Shops",
                                    "</Group>"};
         for (const QByteArray &line : lines)
             file += ScrambleLine(LineKey(), line) + "\r\n";

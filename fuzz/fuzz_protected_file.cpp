@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const HeaderCheck header = checkProtectedHeader(bytes);
-    require(isProtectedFile(bytes) == (size >= Protected::MagicSize &&
-                                       bytes.startsWith(QByteArray(Protected::Magic))));
+    require(isProtectedFile(bytes) ==
+            (size >= Protected::MagicSize && bytes.startsWith(QByteArray(Protected::Magic))));
     const std::optional<QByteArray> plain = openProtectedFile(bytes, fuzzKey());
     if (!plain)
         return 0;
