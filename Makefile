@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-startup sync-soak fuzz fuzz-csv install package\
+.PHONY: all deps build run test test-asan bench bench-startup sync-soak fuzz fuzz-csv fuzz-protected fuzz-merge fuzz-conflict-copy install package\
 	clean format
 
 all: build
@@ -81,13 +81,34 @@ fuzz: deps
 	$(FUZZ_BUILD)/fuzz/fuzz_record_file $(FUZZ_BUILD)/fuzz/capacity-seeds/*
 	$(FUZZ_BUILD)/fuzz/fuzz_record_file -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
 		$(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds
-	$(MAKE) fuzz-csv
+	$(MAKE) fuzz-csv fuzz-protected fuzz-merge fuzz-conflict-copy
 
 # The CSV import's target, started from the tests' CSV fixtures.
 fuzz-csv:
 	mkdir -p $(FUZZ_BUILD)/csv-corpus
 	$(FUZZ_BUILD)/fuzz/fuzz_csv_import -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/csv.dict \
 		-artifact_prefix=$(FUZZ_BUILD)/csv- $(FUZZ_BUILD)/csv-corpus tests/fixtures/csv
+
+# The protected container's reader, started from files sealed under the targets' one key.
+fuzz-protected:
+	mkdir -p $(FUZZ_BUILD)/protected-corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_protected_file -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=$(FUZZ_BUILD)/protected- $(FUZZ_BUILD)/protected-corpus \
+		$(FUZZ_BUILD)/fuzz/protected-seeds
+
+# The three-way merge: three record files in one input, its invariants checked.
+fuzz-merge:
+	mkdir -p $(FUZZ_BUILD)/merge-corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_merge -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=$(FUZZ_BUILD)/merge- $(FUZZ_BUILD)/merge-corpus \
+		$(FUZZ_BUILD)/fuzz/merge-seeds $(FUZZ_BUILD)/fuzz/seeds
+
+# A conflict copy read beside Info.trm and merged into the tables shown.
+fuzz-conflict-copy:
+	mkdir -p $(FUZZ_BUILD)/conflict-corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_conflict_copy -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=$(FUZZ_BUILD)/conflict- $(FUZZ_BUILD)/conflict-corpus \
+		$(FUZZ_BUILD)/fuzz/protected-seeds $(FUZZ_BUILD)/fuzz/seeds
 
 install: build
 	cmake --install $(BUILD)

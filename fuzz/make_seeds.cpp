@@ -1,3 +1,4 @@
+#include "fuzzkey.h"
 #include "store/recordformat.h"
 #include "store/scrambler.h"
 
@@ -106,8 +107,9 @@ bool write(const QDir &dir, const char *name, const QByteArray &bytes)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_fuzz_seeds <seed folder> <capacity folder>\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <seed folder> <capacity folder> "
+                             "[<protected seed folder> <merge seed folder>]\n");
         return 2;
     }
     const QDir seeds(QString::fromLocal8Bit(argv[1]));
@@ -133,5 +135,23 @@ int main(int argc, char *argv[])
                     write(capacity, "101-in-a-group.trm",
                           fileOf(manyItems(MaxItemsPerGroup + 1, MaxItemsPerGroup + 1), key)) &&
                     write(capacity, "501-items.trm", fileOf(manyItems(MaxItems + 1, 90), key));
-    return ok ? 0 : 1;
+    if (!ok || argc == 3)
+        return ok ? 0 : 1;
+
+    // Sealed under the fuzz targets' key, and three versions at a time for the merge.
+    const QDir sealed(QString::fromLocal8Bit(argv[3]));
+    const QDir merges(QString::fromLocal8Bit(argv[4]));
+    if (!sealed.mkpath(QStringLiteral(".")) || !merges.mkpath(QStringLiteral(".")))
+        return 1;
+    const QByteArray odd = fileOf(oddRecords(), key);
+    const QByteArray separator("\x01\x01");
+    const bool more =
+        write(sealed, "default.sealed", sealProtectedFile(defaults, fuzzKey())) &&
+        write(sealed, "two-groups.sealed", sealProtectedFile(two, fuzzKey())) &&
+        write(sealed, "odd-records.sealed", sealProtectedFile(odd, fuzzKey())) &&
+        write(sealed, "empty.sealed", sealProtectedFile(QByteArray(), fuzzKey())) &&
+        write(merges, "two-default-two.merge", two + separator + defaults + separator + two) &&
+        write(merges, "default-two-odd.merge", defaults + separator + two + separator + odd) &&
+        write(merges, "two-odd-default.merge", two + separator + odd + separator + defaults);
+    return more ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
+#include "platform/secretfields.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
 #include "ui_frmAddItem.h"
@@ -47,6 +48,7 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, UserSettings &settings, QWidget *pare
     ui->edtPw->addAction(m_generate);
     connect(m_generate, &QAction::triggered, this, &TfrmAddItem::mnuGenerateClick);
     showStrengthOnHover(ui->edtPw, [this] { return ui->edtPw->text(); });
+    markSecretField(ui->edtPw);
 }
 
 void TfrmAddItem::mnuGenerateClick()

@@ -1,7 +1,9 @@
 #include "generator/frmGenerate.h"
 
 #include "platform/dialogs.h"
+#include "platform/secretfields.h"
 #include "platform/usersettings.h"
+#include "store/generatorentropy.h"
 #include "store/passwordgenerator.h"
 #include "store/strength.h"
 #include "ui_frmGenerate.h"
@@ -48,6 +50,7 @@ TfrmGenerate::TfrmGenerate(Dialogs &dialogs, UserSettings &settings, QWidget *pa
 {
     ui->setupUi(this);
     ui->edtPassword->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    markSecretField(ui->edtPassword);
     ui->spnLength->setRange(SettingsRange::GeneratorLengthMin, SettingsRange::GeneratorLengthMax);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -100,9 +103,12 @@ void TfrmGenerate::regenerate()
     showStrength();
 }
 
+// The field only ever holds a password drawn here, so its strength is known exactly; the
+// estimate, which judges a text without knowing how it was made, would read it as weaker.
 void TfrmGenerate::showStrength()
 {
-    const QString text = strengthToolTip(ui->edtPassword->text());
+    const QString text =
+        ui->edtPassword->text().isEmpty() ? QString() : generatedStrengthText(recipeOf(choices()));
     ui->lblStrength->setText(text);
     ui->lblStrength->setAccessibleName(text.isEmpty() ? QStringLiteral("Strength") : text);
 }

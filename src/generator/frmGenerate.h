@@ -22,9 +22,9 @@ namespace GenerateText
 inline const QString Command = QStringLiteral("Generate Password...");
 } // namespace GenerateText
 
-// "Generate Password": the length and the kinds of characters, a password drawn to them, its
-// strength, and OK to take it. It opens with the choices last taken with OK and remembers them
-// at the next OK.
+// "Generate Password": the length and the kinds of characters, a password drawn to them, the
+// exact entropy of such a draw, and OK to take it. It opens with the choices last taken with OK and
+// remembers them at the next OK.
 class TfrmGenerate : public QDialog
 {
     Q_OBJECT

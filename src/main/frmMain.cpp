@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
+#include "platform/secretfields.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
 
@@ -47,6 +48,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
         w->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (QLineEdit *edit : {ui->edtLogin, ui->edtPw, ui->edtURL, ui->edtHide, ui->edtKeyword})
         makeOneLineEdit(edit);
+    markSecretField(ui->edtPw);
+    clipboardForgetter(); // from now on the secret fields copy through it
     m_tree = TreeWidgetNodeTree(ui->treCntn);
     int index = 0;
     for (const char *name : {":/folder-closed.png", ":/page.png", ":/folder-open.png"}) {

@@ -74,12 +74,11 @@ void TfrmMain::offerToMerge(const ConflictCopy &copy)
     const QString name = QFileInfo(copy.path).fileName();
     const QString renamed = QFileInfo(copy.mergedPath).fileName();
     const QString differing = counted(differences(*copy.tables, m_keeper->tables()));
-    if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(name, differing,
-                                                            copy.carriedOn ? MainText::CarriedOn
-                                                            : copy.holdsLastChange
-                                                                ? MainText::LastChangeInCopy
-                                                                : QString(),
-                                                            renamed)))
+    const QString said = (copy.carriedOn         ? MainText::CarriedOn
+                          : copy.holdsLastChange ? MainText::LastChangeInCopy
+                                                 : QString()) +
+                         olderCopyNote(copy, m_keeper->tables());
+    if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(name, differing, said, renamed)))
         return;
     MergeResult result = m_keeper->mergeCopy(copy);
     if (!result.fits) {

@@ -122,7 +122,8 @@ void TfrmMain::askForPasswordChangedElsewhere()
                                                : ProtectionText::ProtectedElsewhere) +
                                      QStringLiteral("\n\n") + StartupText::InputEntry);
     std::shared_ptr<const ProtectionKey> key;
-    if (!entry.isEmpty())
+    const bool cancelled = entry.isEmpty();
+    if (!cancelled)
         key = deriveKeyWhileBusy(entry, *parameters);
     wipe(entry);
     if (m_keeper->takeKeyIfItOpens(std::move(key))) {
@@ -135,8 +136,11 @@ void TfrmMain::askForPasswordChangedElsewhere()
         return;
     }
     m_keeper->refuseSaves();
-    m_platform.dialogs.beep();
-    m_platform.dialogs.showMessage(StartupText::Incorrect);
+    // Cancel is no wrong password; the next save says why it is refused.
+    if (!cancelled) {
+        m_platform.dialogs.beep();
+        m_platform.dialogs.showMessage(StartupText::Incorrect);
+    }
     m_keeper->keepUnsaved();
 }
 

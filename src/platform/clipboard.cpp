@@ -1,9 +1,13 @@
 #include "clipboard.h"
 
+#include "platform/secretfields.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "store/wipe.h"
 
@@ -45,7 +49,32 @@ private:
     QString m_text;
 };
 
+// An empty text that takes the place of the program's copy, with the hint, so that no history
+// records it either.
+QMimeData *emptyText()
+{
+    auto *data = new QMimeData;
+    data->setText(QString());
+    data->setData(QString::fromLatin1(PasswordHintFormat), QByteArray(PasswordHintSecret));
+    return data;
+}
+
+void empty(QClipboard::Mode mode, SystemClipboard::Emptying emptying)
+{
+    if (emptying == SystemClipboard::Emptying::EmptyText)
+        QGuiApplication::clipboard()->setMimeData(emptyText(), mode);
+    else
+        QGuiApplication::clipboard()->clear(mode);
+}
+
 } // namespace
+
+SystemClipboard::SystemClipboard()
+    : m_emptying(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                     ? Emptying::EmptyText
+                     : Emptying::Clear)
+{
+}
 
 void SystemClipboard::copyText(const QString &text)
 {
@@ -65,7 +94,14 @@ QString SystemClipboard::text() const
 
 void SystemClipboard::clear()
 {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    empty(QClipboard::Clipboard, m_emptying);
+}
+
+void SystemClipboard::clearSelectionIfOurs()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && clipboard->ownsSelection())
+        empty(QClipboard::Selection, m_emptying);
 }
 
 ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
@@ -74,7 +110,8 @@ ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
     m_timer->setSingleShot(true);
     // A coarse timer may fire a little early: never before the time the user set.
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::forget);
+    connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::expire);
+    routeSecretFieldCopies(*this);
 }
 
 ClipboardForgetter::~ClipboardForgetter()
@@ -101,13 +138,33 @@ void ClipboardForgetter::copied(const QString &text)
     wipeHeld(m_copy);
     m_copy = std::move(copy);
     m_holding = true;
-    if (m_seconds > 0)
-        m_timer->start(m_seconds * 1000);
-    else
+    m_copiedAt.start();
+    startTimer();
+}
+
+void ClipboardForgetter::setClearAfterSeconds(int seconds)
+{
+    m_seconds = seconds;
+    if (m_holding)
+        startTimer();
+}
+
+void ClipboardForgetter::startTimer()
+{
+    if (m_seconds <= 0) {
         m_timer->stop();
+        return;
+    }
+    m_timer->start(int(std::max<qint64>(0, m_seconds * 1000LL - m_copiedAt.elapsed())));
 }
 
 void ClipboardForgetter::forget()
+{
+    expire();
+    m_clipboard.clearSelectionIfOurs();
+}
+
+void ClipboardForgetter::expire()
 {
     m_timer->stop();
     if (!m_holding)

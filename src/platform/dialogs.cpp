@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "platform/owneronly.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -79,14 +80,17 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt)
     return box.textValue();
 }
 
+// Qt's own chooser writes the folders it visited into its settings file as it closes.
 QString QtDialogs::openFileName(const QString &caption, const QString &filter)
 {
+    makeOwnerOnly(qtOwnSettingsPath());
     return QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
 }
 
 QString QtDialogs::saveFileName(const QString &caption, const QString &suggested,
                                 const QString &filter)
 {
+    makeOwnerOnly(qtOwnSettingsPath());
     return QFileDialog::getSaveFileName(owner(), caption, suggested, filter);
 }
 

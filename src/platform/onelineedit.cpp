@@ -1,5 +1,6 @@
 #include "platform/onelineedit.h"
 
+#include "platform/editmenu.h"
 #include "platform/text.h"
 #include "store/onelinevalue.h"
 
@@ -83,10 +84,9 @@ private:
     {
         std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
         for (QAction *action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste"))
-                continue;
-            disconnect(action, nullptr, m_edit, nullptr);
-            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+            if (detachEditCommand(action, m_edit, EditCommand::Paste))
+                connect(action, &QAction::triggered, this,
+                        [this] { paste(QClipboard::Clipboard); });
         }
         // Commands the form gave the edit itself come after the standard ones.
         bool first = true;

@@ -1,5 +1,6 @@
 #include "platform/protectedfolders.h"
 
+#include "platform/owneronly.h"
 #include "platform/usersettings.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ bool rememberFolderProtection(const UserSettings &settings, const QString &folde
         folders << key;
     else
         folders.removeAll(key);
-    QDir().mkpath(QFileInfo(settings.path()).absolutePath());
+    makeOwnerOnly(settings.path());
     if (folders.isEmpty())
         file.remove(Key);
     else

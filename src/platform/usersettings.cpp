@@ -1,4 +1,5 @@
 #include "platform/usersettings.h"
+#include "platform/owneronly.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,7 +92,7 @@ bool UserSettings::setGenerator(const GeneratorSettings &generator)
 
 bool UserSettings::write()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    makeOwnerOnly(m_path);
     QSettings file(m_path, QSettings::IniFormat);
     file.setValue(QStringLiteral("Security/ClearClipboardSeconds"),
                   m_security.ClearClipboardSeconds);

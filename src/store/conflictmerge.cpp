@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 
 ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
                                 const RecordTables &current)
@@ -16,6 +18,14 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
     for (int n = 2; folder.exists(candidate); ++n)
         candidate = QStringLiteral("%1.%2.merged").arg(info.fileName()).arg(n);
     copy.mergedPath = folder.filePath(candidate);
+    const QFileInfo record(file.path());
+    if (record.exists()) {
+        copy.changedAt = info.lastModified();
+        copy.recordChangedAt = record.lastModified();
+        // Two computers saving at once leave a copy a little older than the file; an old
+        // version put back is older by far more than a minute.
+        copy.older = copy.changedAt.secsTo(copy.recordChangedAt) > 60;
+    }
     const std::optional<QByteArray> bytes = readRegularFile(path);
     if (!bytes)
         return copy;
@@ -39,4 +49,71 @@ MergeResult mergeConflictCopy(const ConflictCopy &copy, const RecordTables &curr
     // What both hold differently stays as Info File has it; the box says so.
     result.collisions = changedInBoth(*copy.tables, current);
     return result;
+}
+
+namespace
+{
+
+QString itemsCounted(int n)
+{
+    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+}
+
+// "Title" in "Group", at most five of them named.
+QString namedItems(const QList<const TDetail *> &items)
+{
+    constexpr int Named = 5;
+    QStringList names;
+    for (qsizetype i = 0; i < items.size() && i < Named; ++i)
+        names << QStringLiteral("\"%1\" in \"%2\"")
+                     .arg(QString::fromUtf8(items[i]->Title), QString::fromUtf8(items[i]->Group));
+    QString text = names.join(QStringLiteral(", "));
+    if (items.size() > Named)
+        text += QStringLiteral(" and %1 more").arg(items.size() - Named);
+    return text;
+}
+
+QString when(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+QString olderCopyNote(const ConflictCopy &copy, const RecordTables &current)
+{
+    if (!copy.older || !copy.tables || copy.carriedOn)
+        return {};
+    const MergeResult result = mergeConflictCopy(copy, current);
+    // Items are matched by group, title and their order among the group's items of that title.
+    QHash<QPair<QByteArray, QByteArray>, QList<const TDetail *>> held;
+    for (int i = 1; i <= current.ItemCount; ++i)
+        held[{current.Items[i].Group, current.Items[i].Title}] << &current.Items[i];
+    QHash<QPair<QByteArray, QByteArray>, int> seen;
+    QList<const TDetail *> broughtBack;
+    QList<const TDetail *> changed;
+    for (int i = 1; i <= result.merged.ItemCount; ++i) {
+        const TDetail &item = result.merged.Items[i];
+        const QPair<QByteArray, QByteArray> name{item.Group, item.Title};
+        const int n = seen[name]++;
+        const QList<const TDetail *> &same = held[name];
+        if (n >= same.size()) {
+            broughtBack << &item;
+            continue;
+        }
+        TDetail was = *same[n];
+        was.NodeKey = item.NodeKey;
+        if (!(was == item))
+            changed << &item;
+    }
+    QStringList undone;
+    if (!broughtBack.isEmpty())
+        undone << ConflictText::BringBack.arg(itemsCounted(int(broughtBack.size())),
+                                              namedItems(broughtBack));
+    if (!changed.isEmpty())
+        undone << ConflictText::ChangeBack.arg(itemsCounted(int(changed.size())),
+                                               namedItems(changed));
+    return ConflictText::Older.arg(
+        when(copy.changedAt), when(copy.recordChangedAt), itemsCounted(copy.tables->ItemCount),
+        undone.isEmpty() ? ConflictText::Nothing : undone.join(QStringLiteral(", and ")));
 }

@@ -39,6 +39,14 @@ std::uint32_t sodiumUniform(std::uint32_t upper)
 
 } // namespace
 
+std::vector<int> kindSizes(const PasswordRecipe &recipe)
+{
+    std::vector<int> sizes;
+    for (const QByteArray &set : tickedSets(recipe))
+        sizes.push_back(int(set.size()));
+    return sizes;
+}
+
 QString recipeRefusal(const PasswordRecipe &recipe)
 {
     const auto sets = tickedSets(recipe);

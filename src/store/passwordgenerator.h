@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What a generated password is made of: its length and the kinds of characters it draws from.
 struct PasswordRecipe {
@@ -40,6 +41,10 @@ using UniformDraw = std::uint32_t (*)(std::uint32_t upper);
 // when the recipe cannot be met; refusal then says why.
 std::optional<QString> generatePassword(const PasswordRecipe &recipe, QString *refusal = nullptr,
                                         UniformDraw draw = nullptr);
+
+// The number of characters of each ticked kind, look-alikes left out as recipe says, in the
+// order upper case, lower case, digits, symbols.
+std::vector<int> kindSizes(const PasswordRecipe &recipe);
 
 // Why recipe cannot be met, or an empty text when it can.
 QString recipeRefusal(const PasswordRecipe &recipe);

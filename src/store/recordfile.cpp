@@ -46,6 +46,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
         m_notLoaded = data;
     m_base = tables;
     m_shared = tables;
+    sealKeptOutside();
 }
 
 bool RecordFile::SaveRecordFile(const RecordTables &tables)
@@ -295,6 +296,7 @@ bool RecordFile::takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key)
     if (!key || !bytes || !openProtectedFile(*bytes, *key))
         return false;
     m_protection = std::move(key);
+    sealKeptOutside();
     return true;
 }
 

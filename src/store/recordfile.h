@@ -55,7 +55,8 @@ public:
     // open it: the entry password was changed on another computer, or protection was switched
     // on there while this one runs plain. None otherwise.
     std::optional<KeyParameters> protectedElsewhere() const;
-    // The file on disk opens with key: it becomes the key held.
+    // The file on disk opens with key: it becomes the key held, and the changes kept outside
+    // the data folder while no key opened it are sealed under it.
     bool takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key);
     // From now on nothing is saved: the file on disk is under a password the user did not give.
     void refuseSaves() { m_savesRefused = true; }
@@ -164,6 +165,8 @@ private:
     // Why a save found the file on disk unreadable, for the report.
     QString whyNotReadable() const;
     void keepUnsavedOutside(const RecordTables &tables);
+    // Seals what keepUnsavedOutside() kept, once a key is held, and says so.
+    void sealKeptOutside();
 
     Report m_report;
     QString m_path;
@@ -236,6 +239,10 @@ inline const QString UnsavedKeptOutside = QStringLiteral(
     "Your last changes could not be saved in Info File, which is now protected with an entry "
     "password this window was not unlocked with. So that nothing unprotected is written into "
     "the data folder, they are kept outside it, readable by you only, as \"%1\".");
+inline const QString KeptOutsideSealed = QStringLiteral(
+    "The changes kept outside the data folder while Info File could not be opened are now sealed "
+    "under the entry password:\n\n%1\n\nEach opens with it when put in place of Info File; "
+    "delete them once you have taken up what you need.");
 inline const QString KeptOwnVersion = QStringLiteral(
     "Your protected version is written back to Info File. The unprotected file is kept, sealed "
     "under your entry password, as \"%1\".");

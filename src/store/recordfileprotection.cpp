@@ -74,6 +74,19 @@ void RecordFile::keepUnsavedOutside(const RecordTables &tables)
     m_report(RecordText::UnsavedKeptOutside.arg(kept));
 }
 
+void RecordFile::sealKeptOutside()
+{
+    if (!m_protection)
+        return;
+    const QStringList sealed = ::sealKeptOutside(QFileInfo(m_path).absolutePath(),
+                                                 QFileInfo(m_path).fileName(), *m_protection);
+    QStringList quoted;
+    for (const QString &path : sealed)
+        quoted << u'"' + path + u'"';
+    if (!quoted.isEmpty())
+        m_report(RecordText::KeptOutsideSealed.arg(quoted.join(u'\n')));
+}
+
 QString RecordFile::keepOwnVersion(const RecordTables &tables)
 {
     const std::optional<QByteArray> theirs = readRegularFile(m_path);

@@ -19,7 +19,12 @@ inline constexpr int Good = 64;
 inline constexpr int Strong = 100;
 } // namespace StrengthBounds
 
+// The lower of the estimates for password as typed and with its accents folded away.
 Strength estimateStrength(const QString &password);
+
+// password with every accent and mark taken off its letter ("é" to "e") and the letters that do
+// not come apart spelled as the word lists do ("ß" to "ss", "æ" to "ae").
+QString foldAccents(const QString &password);
 
 // The word for an estimate of bits.
 QString strengthWord(int bits);

@@ -1,10 +1,13 @@
 #include "store/unsavedplace.h"
 
+#include "store/plaincopies.h"
+
 #include "store/safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace
 {
@@ -58,4 +61,25 @@ QString keepOutsideDataFolder(const QString &dataFolder, const QString &recordFi
         return {};
     const QString kept = writeBackupCopy(folder + u'/' + recordFileName, bytes);
     return kept.isEmpty() ? QString() : QFileInfo(kept).absoluteFilePath();
+}
+
+QStringList sealKeptOutside(const QString &dataFolder, const QString &recordFileName,
+                            const ProtectionKey &key)
+{
+    const QString folder = unsavedChangesFolder(dataFolder);
+    if (folder.isEmpty())
+        return {};
+    const QRegularExpression kept(
+        QStringLiteral("^%1\\.[0-9]+\\.bak$").arg(QRegularExpression::escape(recordFileName)));
+    QStringList sealed;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
+        if (!kept.match(name).hasMatch())
+            continue;
+        // sealCopy leaves a copy that is sealed already (or cannot be read) as it is.
+        const QString path = dir.absoluteFilePath(name);
+        if (sealCopy(path, key))
+            sealed << path;
+    }
+    return sealed;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where changes are kept that may not be written into the data folder (its record file is
 // protected under a password this window was not unlocked with): a folder of this user's own,
@@ -16,3 +17,10 @@ QString unsavedChangesFolder(const QString &dataFolder);
 // it could not be written.
 QString keepOutsideDataFolder(const QString &dataFolder, const QString &recordFileName,
                               const QByteArray &bytes);
+
+class ProtectionKey;
+
+// Seals under key every copy kept there for the record file that is not sealed yet (kept while
+// no key the window held opened the file), each in one atomic write. Returns their full paths.
+QStringList sealKeptOutside(const QString &dataFolder, const QString &recordFileName,
+                            const ProtectionKey &key);

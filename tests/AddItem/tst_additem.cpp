@@ -1,6 +1,8 @@
 #include "AddItem/frmAddItem.h"
+#include "platform/clipboard.h"
 #include "platform/usersettings.h"
 #include "support/modalanswer.h"
+#include "support/recordingclipboard.h"
 #include "support/scripteddialogs.h"
 #include "support/userinput.h"
 #include "testdir.h"
@@ -91,6 +93,31 @@ private slots:
             result = dialog.execFor(QStringLiteral("Shops & more"));
         }
         QCOMPARE(result, QDialog::Rejected);
+    }
+
+    // The password copied by its keys goes through the clipboard that forgets, as a secret;
+    // the title is no secret and is copied as the edit does.
+    void passwordCopiesGoThroughTheForgetter()
+    {
+        TestDir dir;
+        ScriptedDialogs dialogs;
+        UserSettings settings(QStringLiteral("tresmora.conf"));
+        RecordingClipboard clipboard;
+        ClipboardForgetter forgetter(clipboard);
+        TfrmAddItem dialog(dialogs, settings);
+        ModalAnswer answer([&](QWidget *shown) {
+            Ui::TfrmAddItem *form = formOf(shown);
+            type(form, "password", QStringLiteral("N3w-s3cret"));
+            form->edtPw->selectAll();
+            QTest::keyClick(form->edtPw, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(clipboard.copies(), QStringList{"N3w-s3cret"});
+            QVERIFY(clipboard.holdsSecret());
+            dialogs.expectConfirm(Discard, true);
+            click(form->btnCancel);
+        });
+        dialog.execFor(QStringLiteral("Mail"));
+        forgetter.forget();
+        QCOMPARE(clipboard.text(), QString());
     }
 
     void minimisedAndRestoredKeepsTheInput()

@@ -1,7 +1,10 @@
 #include "generator/frmGenerate.h"
+#include "platform/clipboard.h"
 #include "platform/usersettings.h"
+#include "store/generatorentropy.h"
 #include "store/passwordgenerator.h"
 #include "store/strength.h"
+#include "support/recordingclipboard.h"
 #include "support/scripteddialogs.h"
 #include "support/userinput.h"
 #include "testdir.h"
@@ -44,9 +47,15 @@ class TestGenerate : public QObject
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
     }
 
-    static QString expectedStrength(const QString &password)
+    // The exact figure for the choices the form shows, once a password is drawn.
+    static QString expectedStrength(TfrmGenerate &dialog)
     {
-        return estimateStrength(password).text();
+        Ui::TfrmGenerate *form = dialog.form();
+        const PasswordRecipe recipe{
+            form->spnLength->value(),       form->cbUpperCase->isChecked(),
+            form->cbLowerCase->isChecked(), form->cbDigits->isChecked(),
+            form->cbSymbols->isChecked(),   form->cbLookAlikes->isChecked()};
+        return generatedStrengthText(recipe);
     }
 
 private slots:
@@ -75,8 +84,64 @@ private slots:
         QVERIFY(form->edtPassword->isReadOnly());
         QVERIFY(QFontInfo(form->edtPassword->font()).fixedPitch());
         QCOMPARE(dialog.password().size(), 20);
-        QCOMPARE(form->lblStrength->text(), expectedStrength(dialog.password()));
+        QCOMPARE(form->lblStrength->text(), expectedStrength(dialog));
         QCOMPARE(s.dialogs.log(), QStringList());
+    }
+
+    // The figure shown is the generator's exact entropy for the choices, not an estimate that
+    // reads a random password as weaker than it is.
+    void showsTheExactFigure_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("untick");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the defaults") << 20 << ""
+                                      << "Strength: 130.8 bits (strong), exact for these choices";
+        QTest::newRow("four digits") << 4 << "Aa!"
+                                     << "Strength: 13.2 bits (weak), exact for these choices";
+        QTest::newRow("20 lower case") << 20 << "A0!"
+                                       << "Strength: 94.0 bits (good), exact for these choices";
+    }
+
+    void showsTheExactFigure()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, untick);
+        QFETCH(QString, text);
+        Stand s;
+        TfrmGenerate dialog(s.dialogs, s.settings);
+        dialog.show();
+        Ui::TfrmGenerate *form = dialog.form();
+        form->spnLength->setValue(length);
+        const QString marks = QStringLiteral("Aa0!");
+        for (int i = 0; i < marks.size(); ++i) {
+            if (untick.contains(marks[i]))
+                tick(kinds(form)[i]);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(form->lblStrength->text(), text);
+            click(form->btnGenerate);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->lblStrength)->text(QAccessible::Name),
+                 text);
+    }
+
+    // The drawn password copied from its field by its keys or its menu goes through the
+    // clipboard that forgets, as a secret.
+    void copiesGoThroughTheForgetter()
+    {
+        Stand s;
+        RecordingClipboard clipboard;
+        ClipboardForgetter forgetter(clipboard);
+        TfrmGenerate dialog(s.dialogs, s.settings);
+        dialog.show();
+        Ui::TfrmGenerate *form = dialog.form();
+        form->edtPassword->selectAll();
+        QTest::keyClick(form->edtPassword, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.copies(), QStringList{dialog.password()});
+        QVERIFY(clipboard.holdsSecret());
+        forgetter.forget();
+        QCOMPARE(clipboard.text(), QString());
     }
 
     void generateDrawsAnother()
@@ -88,7 +153,7 @@ private slots:
         click(dialog.form()->btnGenerate);
         QVERIFY(dialog.password() != first);
         QCOMPARE(dialog.password().size(), 20);
-        QCOMPARE(dialog.form()->lblStrength->text(), expectedStrength(dialog.password()));
+        QCOMPARE(dialog.form()->lblStrength->text(), expectedStrength(dialog));
     }
 
     // Each change of the choices draws a password that fits them, with its estimate.
@@ -113,7 +178,7 @@ private slots:
             QVERIFY(anyOf(password, CharacterSets::LowerCase));
             QVERIFY(anyOf(password, CharacterSets::Digits));
         }
-        QCOMPARE(form->lblStrength->text(), expectedStrength(dialog.password()));
+        QCOMPARE(form->lblStrength->text(), expectedStrength(dialog));
     }
 
     // With no kind ticked the field empties; Generate and OK say why and the dialog stays open.

@@ -95,6 +95,38 @@ private slots:
         QCOMPARE(m.ui().edtPw->text(), "typed pw");
     }
 
+    // A password copied by its keys in edit mode goes through the clipboard that forgets, with
+    // the history hint, and the lock clears it and asks for the primary selection too.
+    void editModeKeysCopyThroughTheForgetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << "typed pw";
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << "";
+    }
+
+    void editModeKeysCopyThroughTheForgetter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, left);
+        MainWindow m;
+        m.select(m.item(0, 0));
+        click(m.ui().cbShowPw);
+        click(m.ui().cbModify);
+        retype(m.ui().edtPw, QStringLiteral("typed pw"));
+        m.ui().edtPw->selectAll();
+        QTest::keyClick(m.ui().edtPw, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(m.platform.clipboard.copies(), QStringList{"typed pw"});
+        QVERIFY(m.platform.clipboard.holdsSecret());
+        QCOMPARE(m.ui().edtPw->text(), left);
+        retype(m.ui().edtPw, QStringLiteral("typed pw"));
+        click(m.ui().btnChg);
+        m.ui().mnuLock->trigger();
+        QTRY_COMPARE(m.platform.clipboard.clears(), 1);
+        QCOMPARE(m.platform.clipboard.text(), QString());
+        QVERIFY(m.platform.clipboard.selectionClears() >= 1);
+    }
+
     void opensTheURLAsItStands_data()
     {
         QTest::addColumn<QString>("way");

@@ -216,6 +216,7 @@ private slots:
     // The entry password changed on another computer: the synced file is protected under a key
     // the window does not hold. The password is asked for once; the right one shows the other
     // computer's records, a wrong one keeps what is shown and refuses every save until a restart.
+    // Cancel refuses the saves as well, but is not called a wrong password.
     void passwordChangedElsewhere_data()
     {
         QTest::addColumn<QString>("typed");
@@ -237,7 +238,8 @@ private slots:
         s.platform.dialogs.expectInput(
             StartupText::Caption,
             ProtectionText::OtherPasswordElsewhere + "\n\n" + StartupText::InputEntry, typed);
-        if (!right)
+        const bool cancelled = typed.isEmpty();
+        if (!right && !cancelled)
             s.platform.dialogs.expectMessage(StartupText::Incorrect);
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("groups-four.txt"), *other);
         QVERIFY(writeAllTo("Info.trm.part", elsewhere));
@@ -249,6 +251,7 @@ private slots:
             return;
         }
         QCOMPARE(groupNames(tree), (QStringList{"Mail", "Shops"}));
+        QCOMPARE(s.platform.dialogs.log().contains(QStringLiteral("beep")), !cancelled);
         // Asked once: later looks at the same file ask nothing; a save is refused.
         QTRY_VERIFY(checked.size() >= 1);
         s.window->form()->treCntn->setCurrentItem(tree.topLevelItem(0)->child(0));

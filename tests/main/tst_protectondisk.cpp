@@ -95,8 +95,13 @@ private slots:
         QVERIFY(writeAllTo("Info.trm.2.bak", sealedBefore));
         QVERIFY(writeAllTo("Info.trm.10.bak", plain));
         QVERIFY(writeAllTo(ConflictCopyName, plain));
+        QVERIFY(writeAllTo(ConflictCopyName + ".merged", plain));
+        const QString entryCopy = QStringLiteral("user.sync-conflict-20240102-101010-ABCDEFG.dat");
+        QVERIFY(QFile::copy("user.dat", entryCopy));
+        const QByteArray entryBytes = readAllOf(entryCopy);
 
-        const QStringList named{"Info.trm.1.bak", "Info.trm.10.bak", ConflictCopyName};
+        const QStringList named{"Info.trm.1.bak", "Info.trm.10.bak", ConflictCopyName,
+                                ConflictCopyName + ".merged", entryCopy};
         m.platform.dialogs.expectChoice(
             strengthNoticeFor() + explainSwitchOn(named),
             {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel}, choice);
@@ -115,12 +120,13 @@ private slots:
         QCOMPARE(readAllOf("Info.trm.2.bak"), sealedBefore);
 
         for (const QString &name : named) {
+            const QByteArray &was = name == entryCopy ? entryBytes : plain;
             if (choice == 0)
-                QCOMPARE(openWith(name, "secret"), std::optional<QByteArray>(plain));
+                QCOMPARE(openWith(name, "secret"), std::optional<QByteArray>(was));
             else if (choice == 1)
                 QVERIFY(!QFile::exists(name));
             else
-                QCOMPARE(readAllOf(name), plain);
+                QCOMPARE(readAllOf(name), was);
         }
         if (!protecting)
             QVERIFY(QFile::exists("user.dat"));

@@ -1,13 +1,19 @@
 #include "platform/dialogs.h"
+#include "platform/owneronly.h"
 #include "support/modalanswer.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestDialogs : public QObject
 {
@@ -21,10 +27,18 @@ private slots:
     void inputBoxAnswers_data();
     void inputBoxAnswers();
     void boxesOverAHiddenWindowAreCentredOnTheScreen();
+    void choosersLeaveQtsFileOwnerOnly_data();
+    void choosersLeaveQtsFileOwnerOnly();
+
+private:
+    // Qt's settings, the chooser's history among them, go here rather than to the user's.
+    QTemporaryDir m_config;
 };
 
 void TestDialogs::initTestCase()
 {
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     QApplication::setApplicationDisplayName(QStringLiteral("Tresmora"));
 }
 
@@ -176,6 +190,42 @@ void TestDialogs::boxesOverAHiddenWindowAreCentredOnTheScreen()
         ModalAnswer answer(check);
         dialogs.showMessage(QStringLiteral("shown"));
     }
+}
+
+void TestDialogs::choosersLeaveQtsFileOwnerOnly_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// Qt's own file chooser keeps the folders it visited, a data folder among them, in its settings
+// file as it closes: owner-only, like the options file.
+void TestDialogs::choosersLeaveQtsFileOwnerOnly()
+{
+    QFETCH(bool, save);
+    const QString path = qtOwnSettingsPath();
+    if (!path.startsWith(m_config.path()))
+        QSKIP("Qt's settings path was fixed before the test could move it");
+    QFile::remove(path);
+    const mode_t umaskBefore = ::umask(022);
+    QtDialogs dialogs;
+    ModalAnswer answer([](QWidget *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->reject();
+    });
+    if (save)
+        dialogs.saveFileName(QStringLiteral("Export"), QStringLiteral("items.csv"),
+                             QStringLiteral("CSV (*.csv)"));
+    else
+        dialogs.openFileName(QStringLiteral("Import"), QStringLiteral("CSV (*.csv)"));
+    ::umask(umaskBefore);
+    QVERIFY(answer.answered());
+    QVERIFY(QFile::exists(path));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
 }
 
 QTEST_MAIN(TestDialogs)

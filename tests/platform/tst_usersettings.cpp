@@ -1,7 +1,15 @@
+#include "platform/protectedfolders.h"
 #include "platform/usersettings.h"
 #include "testdir.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+
+using Write = std::function<bool(UserSettings &)>;
+Q_DECLARE_METATYPE(Write)
 
 class TestUserSettings : public QObject
 {
@@ -78,6 +86,59 @@ private slots:
         qputenv("XDG_CONFIG_HOME", "relative");
         QVERIFY(UserSettings::defaultPath().endsWith("/.config/tresmora/tresmora.conf"));
         qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The options file names the data folders and which are protected: owner-only, whether it
+    // is made new or was left readable by others before, with its folder owner-only when made.
+    void writtenOwnerOnly_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<bool>("existed");
+        const QList<std::pair<const char *, Write>> writes{
+            {"options",
+             [](UserSettings &s) {
+                 return s.setSecurity({60, 120, false, true});
+             }},
+            {"generator",
+             [](UserSettings &s) {
+                 return s.setGenerator({12, true, true, true, true, false});
+             }},
+            {"protected folder",
+             [](UserSettings &s) {
+                 return rememberFolderProtection(s, QStringLiteral("/data"), true);
+             }},
+        };
+        for (const auto &[name, write] : writes) {
+            QTest::addRow("%s, new", name) << write << false;
+            QTest::addRow("%s, was readable by others", name) << write << true;
+        }
+    }
+
+    void writtenOwnerOnly()
+    {
+        QFETCH(Write, write);
+        QFETCH(bool, existed);
+        TestDir dir;
+        const mode_t umaskBefore = ::umask(022);
+        const QString path = dir.file("config/tresmora/tresmora.conf");
+        if (existed) {
+            QVERIFY(QDir().mkpath(dir.file("config/tresmora")));
+            QVERIFY(writeAllTo(path, "[Security]\nLockOnHide=true\n"));
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther |
+                                                    QFile::ReadGroup));
+        }
+        UserSettings settings(path);
+        const bool written = write(settings);
+        ::umask(umaskBefore);
+        QVERIFY(written);
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
+        if (!existed)
+            QCOMPARE(QFile::permissions(dir.file("config/tresmora")) & others,
+                     QFileDevice::Permissions());
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 };
 

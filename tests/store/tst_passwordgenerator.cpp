@@ -1,3 +1,4 @@
+#include "store/generatorentropy.h"
 #include "store/passwordgenerator.h"
 
 #include <sodium.h>
@@ -7,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <vector>
 
 Q_DECLARE_METATYPE(PasswordRecipe)
 
@@ -243,6 +246,116 @@ private slots:
         const double statistic = chiSquared(biased.all, biased.expectedAll);
         QVERIFY2(statistic > critical,
                  qPrintable(QStringLiteral("%1 <= %2").arg(statistic).arg(critical)));
+    }
+
+private:
+    // Every sequence of draws the generator can make, one after another: each call takes the
+    // next digit of a counter whose radix at each place is the bound asked there.
+    struct EveryDraw {
+        static inline std::vector<std::uint32_t> digits;
+        static inline std::vector<std::uint32_t> radices;
+        static inline std::size_t at = 0;
+
+        static std::uint32_t draw(std::uint32_t upper)
+        {
+            if (at == digits.size()) {
+                digits.push_back(0);
+                radices.push_back(upper);
+            }
+            Q_ASSERT(radices[at] == upper);
+            return digits[at++];
+        }
+
+        // The next sequence, or false after the last.
+        static bool next()
+        {
+            at = 0;
+            while (!digits.empty() && digits.back() + 1 == radices.back()) {
+                digits.pop_back();
+                radices.pop_back();
+            }
+            if (digits.empty())
+                return false;
+            ++digits.back();
+            return true;
+        }
+    };
+
+    // The distribution of the generator's passwords, summed over every sequence of draws.
+    static std::map<QString, double> everyPassword(const PasswordRecipe &r)
+    {
+        EveryDraw::digits.clear();
+        EveryDraw::radices.clear();
+        EveryDraw::at = 0;
+        std::map<QString, double> result;
+        do {
+            const QString password = generatePassword(r, nullptr, &EveryDraw::draw).value();
+            double probability = 1;
+            for (const std::uint32_t radix : EveryDraw::radices)
+                probability /= radix;
+            result[password] += probability;
+        } while (EveryDraw::next());
+        return result;
+    }
+
+private slots:
+    // The stated entropy is that of what the generator truly puts out, found by running it
+    // through every sequence of draws for recipes small enough to count.
+    void entropyIsExact_data()
+    {
+        QTest::addColumn<PasswordRecipe>("recipe");
+        QTest::newRow("digits, 4") << recipe(4, "0", true);
+        QTest::newRow("digits and symbols, 3") << recipe(3, "0!", true);
+        QTest::newRow("digits and symbols, 2") << recipe(2, "0!");
+        QTest::newRow("three kinds, 3") << recipe(3, "Aa0", true);
+    }
+
+    void entropyIsExact()
+    {
+        QFETCH(PasswordRecipe, recipe);
+        double total = 0;
+        double entropy = 0;
+        for (const auto &[password, probability] : everyPassword(recipe)) {
+            total += probability;
+            entropy -= probability * std::log2(probability);
+        }
+        QVERIFY(std::abs(total - 1) < 1e-9);
+        QVERIFY2(std::abs(generatedEntropyBits(recipe) - entropy) < 1e-7,
+                 qPrintable(QStringLiteral("stated %1, counted %2")
+                                .arg(generatedEntropyBits(recipe), 0, 'f', 9)
+                                .arg(entropy, 0, 'f', 9)));
+    }
+
+    // Figures the Manual and the dialog give: a single kind is length × log2 of its size; more
+    // kinds fall a little below length × log2 of all characters, the more so the shorter.
+    void entropyFigures_data()
+    {
+        QTest::addColumn<PasswordRecipe>("recipe");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("four digits")
+            << recipe(4, "0") << "Strength: 13.2 bits (weak), exact for these choices";
+        QTest::newRow("20 lower case")
+            << recipe(20, "a") << "Strength: 94.0 bits (good), exact for these choices";
+        QTest::newRow("4 of all four")
+            << recipe(4, "Aa0!") << "Strength: 22.3 bits (weak), exact for these choices";
+        QTest::newRow("20 of all four")
+            << recipe(20, "Aa0!") << "Strength: 130.8 bits (strong), exact for these choices";
+        QTest::newRow("20 of all four, no look-alikes")
+            << recipe(20, "Aa0!", true) << "Strength: 128.5 bits (strong), exact for these choices";
+        QTest::newRow("128 of all four")
+            << recipe(128, "Aa0!") << "Strength: 838.9 bits (strong), exact for these choices";
+        QTest::newRow("no kind") << recipe(20, "") << "";
+        QTest::newRow("too short") << recipe(3, "Aa0!") << "";
+    }
+
+    void entropyFigures()
+    {
+        QFETCH(PasswordRecipe, recipe);
+        QFETCH(QString, text);
+        QCOMPARE(generatedStrengthText(recipe), text);
+        if (!text.isEmpty())
+            QVERIFY(generatedEntropyBits(recipe) <=
+                    recipe.length * std::log2(double(kinds(recipe).join().size())) + 1e-9);
     }
 };
 

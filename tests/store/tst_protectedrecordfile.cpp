@@ -253,6 +253,60 @@ private slots:
         QVERIFY(!disk.file.hasUnsavedChanges());
     }
 
+    // The copy kept outside holds every record unprotected: it is sealed as soon as a key that
+    // opens Info File is held again, whether the window takes the password or a new start opens
+    // the file with it, and the user is told where it is.
+    void keptOutsideIsSealedOnceTheKeyIsKnown_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("the password taken in the window") << false;
+        QTest::newRow("the next start") << true;
+    }
+
+    void keptOutsideIsSealedOnceTheKeyIsKnown()
+    {
+        QFETCH(bool, atStart);
+        QTemporaryDir home;
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldDataHome); });
+
+        OnDisk disk;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        disk.load();
+        const auto there = cheapKey("secret");
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *there)));
+        disk.tables.Items[1].Password = "changed here";
+        QVERIFY(!disk.file.SaveRecordFile(disk.tables));
+        disk.file.keepUnsaved(disk.tables);
+        const QString kept = home.path() + "/tresmora/unsaved/Info.trm.1.bak";
+        const QByteArray plain = serialiseRecordFile(disk.tables, LineKey());
+        QCOMPARE(readAllOf(kept), plain);
+        disk.messages.clear();
+
+        if (atStart) {
+            QStringList said;
+            RecordFile again([&](const QString &m) { said << m; });
+            again.setProtection(there);
+            RecordTables tables;
+            MemoryNodeTree tree;
+            again.LoadRecordFile(tables, tree);
+            QCOMPARE(said, QStringList{RecordText::KeptOutsideSealed.arg(u'"' + kept + u'"')});
+        } else {
+            QVERIFY(disk.file.takeKeyIfItOpens(there));
+            QCOMPARE(disk.messages,
+                     QStringList{RecordText::KeptOutsideSealed.arg(u'"' + kept + u'"')});
+        }
+        QCOMPARE(openProtectedFile(readAllOf(kept), *there), std::optional<QByteArray>(plain));
+        QCOMPARE(QFile::permissions(kept) & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Sealed once: told once.
+        disk.messages.clear();
+        QVERIFY(disk.file.takeKeyIfItOpens(there));
+        QCOMPARE(disk.messages, QStringList());
+    }
+
     // The place outside is never inside the data folder, the default one included.
     void placeOutsideIsNeverInsideTheDataFolder()
     {

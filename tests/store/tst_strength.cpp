@@ -63,6 +63,43 @@ private slots:
         QCOMPARE(strengthWord(bits), word);
     }
 
+    // An accent or a letter the word lists spell another way hides no word from the estimate:
+    // the figure is never above the one for the same password written without them.
+    void accentsHideNoWord_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("umlaut") << QStringLiteral("passwört") << QStringLiteral("passwort");
+        QTest::newRow("acute") << QStringLiteral("motdepassé") << QStringLiteral("motdepasse");
+        QTest::newRow("two accents") << QStringLiteral("Éléphant1") << QStringLiteral("Elephant1");
+        QTest::newRow("sharp s") << QStringLiteral("paßword") << QStringLiteral("password");
+        QTest::newRow("composed from parts")
+            << QStringLiteral("passwo\u0308rd") << QStringLiteral("password");
+        QTest::newRow("ligature") << QStringLiteral("\u00e6ble123") << QStringLiteral("aeble123");
+    }
+
+    void accentsHideNoWord()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, plain);
+        QVERIFY2(estimateStrength(password).bits <= estimateStrength(plain).bits,
+                 qPrintable(QStringLiteral("%1: %2 bits, %3: %4 bits")
+                                .arg(password)
+                                .arg(estimateStrength(password).bits)
+                                .arg(plain)
+                                .arg(estimateStrength(plain).bits)));
+        QCOMPARE(estimateStrength(password).word, strengthWord(estimateStrength(password).bits));
+    }
+
+    // Letters with nothing to fold still count, and an accent never takes away from the rest.
+    void lettersBeyondAsciiStillCount()
+    {
+        QVERIFY(estimateStrength(QStringLiteral("Xk9#mQ2$vL7!é")).bits >=
+                estimateStrength(QStringLiteral("Xk9#mQ2$vL7!")).bits);
+        QVERIFY(estimateStrength(QStringLiteral("αβγδεζηθ")).bits >
+                estimateStrength(QStringLiteral("αβ")).bits);
+    }
+
     // Text beyond ASCII is estimated as the UTF-8 the library reads, not cut short.
     void nonAsciiCounts()
     {

@@ -17,8 +17,11 @@ public:
         m_secret = false;
         ++m_clears;
     }
+    void clearSelectionIfOurs() override { ++m_selectionClears; }
     // How often the program emptied it.
     int clears() const { return m_clears; }
+    // How often the program asked to empty the primary selection if it owns it.
+    int selectionClears() const { return m_selectionClears; }
     // What another program copies, which the program must never clear.
     void copyFromElsewhere(const QString &text)
     {
@@ -42,4 +45,5 @@ private:
     bool m_secret = false;
     QStringList m_copies;
     int m_clears = 0;
+    int m_selectionClears = 0;
 };
