@@ -23,6 +23,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
 struct ConflictCopy;
+struct ImportPlan;
 class MinimiseWatcher;
 class TfrmAddItem;
 class TfrmAbout;
@@ -219,6 +220,8 @@ private:
     bool commit();
     // In edit mode, commits the panel as a selection change would; false when that was refused.
     bool commitPendingEdit();
+    // After an import, offers to write the entries it left out as not logins to a file.
+    void offerNotLogins(const ImportPlan &plan);
     bool SaveRecordFile();
     void revealAndSelect(QTreeWidgetItem *node);
     void removeNode(QTreeWidgetItem *node);

@@ -19,6 +19,8 @@ class TestCsvCommands : public QObject
     static inline const QString ImportCaption = QStringLiteral("Import");
     static inline const QString ExportCaption = QStringLiteral("Export");
     static inline const QString Filter = QStringLiteral("CSV files (*.csv);;All files (*)");
+    static inline const QString ImportFilter =
+        QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)");
     static inline const QString ExportWarning =
         QStringLiteral("The exported file holds every password in plain text: anyone who can "
                        "read the file can read them. Export anyway?");
@@ -45,7 +47,7 @@ class TestCsvCommands : public QObject
     // Imports the file chosen in the chooser; the box that follows shows message.
     static void import(MainWindow &m, const QString &path, const QString &message)
     {
-        m.platform.dialogs.expectOpenFile(ImportCaption, Filter, path);
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
         if (!message.isEmpty())
             m.platform.dialogs.expectMessage(message);
         m.ui().mnuImport->trigger();
@@ -202,13 +204,28 @@ private slots:
                               "No login name: 2 (No login, Break only)\n"
                               "No password: 1 (No password)\n"
                               "A notes line reading </Dscp>: 1 (Bad note)");
-        QTest::newRow("a full group, the first titles listed")
+        QTest::newRow("the first titles listed")
             << generated({99})
-            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,l,p\nG0,c,l,p\n"
-                          "G0,%1,l,p\nG0,e,l,p\n")
+            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,,p\nG0,c,,p\n"
+                          "G0,%1,,p\nG0,e,,p\n")
             << QStringLiteral("Imported 1 item into 1 group.\n\n"
                               "Left out, as the record file could not keep them:\n"
-                              "Group full (100 items): 4 (b, c, %1, ...)");
+                              "No login name: 4 (b, c, %1, ...)");
+        QTest::newRow("a full group goes on in another")
+            << generated({99, 100})
+            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,l,p\nG1,c,l,p\n")
+            << QStringLiteral("Imported 3 items into 3 groups.\n\n"
+                              "Groups full at 100 items went on in: G0 2, G1 2.");
+        QTest::newRow("columns kept as lines and not read, a row named by its line")
+            << generated({0})
+            << QByteArray("url,username,password,totp,guid,extra\n"
+                          "https://a.example/,l,p,JBSW,{1},\n"
+                          ",,p,,{2},\n")
+            << QStringLiteral("Imported 1 item into 1 group.\n\n"
+                              "Kept as description lines \"Name: value\": totp.\n"
+                              "Not read: guid.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No login name: 1 (line 3)");
         QTest::newRow("a long title cut")
             << generated({0})
             << QByteArray("Title,Username,Password\n" + QByteArray(30, 'a') + QByteArray(30, 'b') +
@@ -289,6 +306,87 @@ private slots:
         QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
         QCOMPARE(m.tree().topLevelItemCount(), 2);
         QCOMPARE(m.tree().currentItem(), m.item(1, 0));
+    }
+
+    // A file that alone holds more than the record file keeps is refused before anything is
+    // written, with its numbers.
+    void tooLargeFileChangesNothing()
+    {
+        MainWindow m;
+        QByteArray csv = "name,url,username,password\n";
+        for (int i = 0; i < 10000; ++i)
+            csv += "t" + QByteArray::number(i) + ",https://x.example/,l,p\n";
+        const QString path = m_outside.filePath(QStringLiteral("big.csv"));
+        QVERIFY(writeAllTo(path, csv));
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        import(m, path,
+               QStringLiteral("\"%1\" holds 10000 items, which need 100 groups of at most 100 "
+                              "items; the record file keeps at most 500 items in 50 groups. "
+                              "Nothing was imported.")
+                   .arg(path));
+        QCOMPARE(m.tables().ItemCount, 3);
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+    }
+
+    // Entries that are not logins are named, then offered to be written to a file of their own,
+    // owner-only, outside the data folder unless the user insists.
+    void notLoginsOfferedToAFile_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("where"); // "outside", "data folder", "" for Cancel
+        QTest::newRow("No") << false << QString();
+        QTest::newRow("Yes, chooser cancelled") << true << QString();
+        QTest::newRow("Yes, outside") << true << QStringLiteral("outside");
+        QTest::newRow("Yes, into the data folder, then No") << true << QStringLiteral("data");
+    }
+    void notLoginsOfferedToAFile()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, where);
+        MainWindow m;
+        const QString csv = QStringLiteral(TRESMORA_FIXTURES "/csv/programs/proton-pass.csv");
+        const QString path = where == "data" ? m.dir.file(QStringLiteral("notes.csv"))
+                                             : m_outside.filePath(QStringLiteral("notes.csv"));
+        QFile::remove(path);
+        auto &d = m.platform.dialogs;
+        d.expectOpenFile(ImportCaption, ImportFilter, csv);
+        d.expectMessage(QStringLiteral("Imported 1 item into 1 group.\n\n"
+                                       "Not read: createTime, modifyTime.\n\n"
+                                       "Left out, as the record file could not keep them:\n"
+                                       "Alias, not a login: 1 (Newsletter alias)\n"
+                                       "Secure note, not a login: 1 (Door code)"));
+        d.expectConfirm(QStringLiteral("2 entries were left out as not logins. Write them to a CSV "
+                                       "file of their own, outside the data folder, so that "
+                                       "nothing is lost?"),
+                        answer);
+        if (answer)
+            d.expectSaveFile(
+                QStringLiteral("Save the Entries Not Imported"),
+                QDir(documents()).filePath(QStringLiteral("tresmora-not-imported.csv")), Filter,
+                where.isEmpty() ? QString() : path);
+        if (where == "data")
+            d.expectConfirm(
+                QStringLiteral("\"%1\" is in Tresmora's data folder. Whatever copies that folder "
+                               "(a file-sync program, your backups) would copy every password in "
+                               "this file too, in plain text. Export there anyway?")
+                    .arg(path),
+                false);
+        if (where == "outside")
+            d.expectMessage(QStringLiteral("Wrote 2 entries to \"%1\".").arg(path));
+        m.ui().mnuImport->trigger();
+
+        QCOMPARE(m.tables().ItemCount, 4);
+        checkSaved(m);
+        QCOMPARE(QFile::exists(path), where == "outside");
+        if (where == "outside") {
+            QCOMPARE(readAllOf(path),
+                     QByteArray("type,name,url,email,username,password,note,totp,createTime,"
+                                "modifyTime,vault\r\n"
+                                "note,Door code,,,,,1234#,,1700000000,1700000001,Personal\r\n"
+                                "alias,Newsletter alias,,news.alias@example.org,,,,,1700000000,"
+                                "1700000001,Personal\r\n"));
+            QCOMPARE(QFileInfo(path).permissions() & AnyoneElse, QFileDevice::Permissions());
+        }
     }
 
     void cancelledImportChangesNothing()
