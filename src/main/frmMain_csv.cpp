@@ -1,6 +1,7 @@
 // Importing a CSV password list and exporting the items as one.
 #include "main/frmMain.h"
 
+#include "import/frmImportPreview.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "store/csvexport.h"
@@ -109,7 +110,14 @@ void TfrmMain::mnuImportClick()
         return;
     }
 
-    const ImportPlan plan = planImport(*data, m_keeper->tables);
+    ImportPlan plan = planImport(*data, m_keeper->tables);
+    // A file without names, or whose names are not known, is shown for the user to say.
+    if (plan.status == ImportStatus::NoKnownHeader) {
+        const auto layout = askImportLayout(*data, shownPath, m_platform.dialogs, this);
+        if (!layout)
+            return;
+        plan = planImport(*data, m_keeper->tables, *layout);
+    }
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
             MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));

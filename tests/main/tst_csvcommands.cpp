@@ -1,12 +1,17 @@
+#include "import/frmImportPreview.h"
 #include "mainwindow.h"
 #include "platform/text.h"
 #include "store/csvexport.h"
 #include "store/memorytree.h"
 #include "store/recordformat.h"
+#include "support/modalanswer.h"
 #include "support/userinput.h"
+#include "ui_frmImportPreview.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,21 +282,15 @@ private slots:
         QTest::newRow("a device") << QStringLiteral("/dev/zero")
                                   << QStringLiteral(
                                          "Cannot read \"/dev/zero\"; nothing was imported.");
+        QTest::newRow("no rows")
+            << csvFixture("empty.csv")
+            << QStringLiteral("\"%1\" holds no rows to import.").arg(csvFixture("empty.csv"));
         QTest::newRow("not CSV")
             << csvFixture("unclosed-quote.csv")
             << QStringLiteral("\"%1\" is not a CSV file that can be read: line 2 holds a quote "
                               "out of place or a quoted field that is never closed. Nothing was "
                               "imported.")
                    .arg(csvFixture("unclosed-quote.csv"));
-        QTest::newRow("unknown columns")
-            << csvFixture("unknown-header.csv")
-            << QStringLiteral("\"%1\" was not imported: its first row does not name the columns "
-                              "of a password list. Expected is one of these rows, its names in "
-                              "any order, other columns allowed:\n"
-                              "Group,Title,Username,Password,URL,Notes\n"
-                              "name,url,username,password,note\n"
-                              "folder,name,login_uri,login_username,login_password,notes")
-                   .arg(csvFixture("unknown-header.csv"));
     }
     void refusedFileChangesNothing()
     {
@@ -306,6 +305,55 @@ private slots:
         QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
         QCOMPARE(m.tree().topLevelItemCount(), 2);
         QCOMPARE(m.tree().currentItem(), m.item(1, 0));
+    }
+
+    // A file whose columns are not known opens the preview: cancelled, nothing changes; with
+    // roles chosen, it imports as a known file would.
+    void unknownColumnsOpenThePreview_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("roles chosen") << false;
+    }
+    void unknownColumnsOpenThePreview()
+    {
+        QFETCH(bool, cancelled);
+        MainWindow m;
+        const QString path = csvFixture("unknown-header.csv");
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
+        if (!cancelled)
+            m.platform.dialogs.expectMessage(
+                QStringLiteral("Imported 1 item into 1 group.\n\n"
+                               "Kept as description lines \"Name: value\": Where."));
+        ModalAnswer answer([cancelled](QWidget *dialog) {
+            auto *preview = qobject_cast<TfrmImportPreview *>(dialog);
+            QVERIFY(preview);
+            // "Where,Who,Secret Word": no name is known, so the first row is taken as data.
+            QVERIFY(!preview->form()->cbFirstRowNames->isChecked());
+            if (cancelled) {
+                preview->reject();
+                return;
+            }
+            preview->form()->cbFirstRowNames->setChecked(true);
+            preview->roleBoxes().at(1)->setCurrentIndex(int(ColumnRole::Login));
+            preview->roleBoxes().at(2)->setCurrentIndex(int(ColumnRole::Password));
+            QTest::mouseClick(preview->importButton(), Qt::LeftButton);
+        });
+        m.ui().mnuImport->trigger();
+        QVERIFY(answer.answered());
+        if (cancelled) {
+            QCOMPARE(m.tables().ItemCount, 3);
+            QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+            return;
+        }
+        QCOMPARE(m.tables().ItemCount, 4);
+        const TDetail &item = m.tables().Items[4];
+        QCOMPARE(item.Login, "alice");
+        QCOMPARE(item.Password, "s3cret");
+        QCOMPARE(item.Title, "Untitled");
+        QCOMPARE(item.Dscp, QByteArrayList{"Where: Mail"});
+        checkSaved(m);
     }
 
     // A file that alone holds more than the record file keeps is refused before anything is
