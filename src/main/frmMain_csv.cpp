@@ -95,6 +95,16 @@ bool TfrmMain::commitPendingEdit()
 
 void TfrmMain::mnuImportClick()
 {
+    importCsv(false);
+}
+
+void TfrmMain::mnuImportPreviewClick()
+{
+    importCsv(true);
+}
+
+void TfrmMain::importCsv(bool preview)
+{
     if (!commitPendingEdit())
         return;
     const QString path =
@@ -112,7 +122,7 @@ void TfrmMain::mnuImportClick()
 
     ImportPlan plan = planImport(*data, m_keeper->tables);
     // A file without names, or whose names are not known, is shown for the user to say.
-    if (plan.status == ImportStatus::NoKnownHeader) {
+    if (plan.status == ImportStatus::NoKnownHeader || preview) {
         const auto layout = askImportLayout(*data, shownPath, m_platform.dialogs, this);
         if (!layout)
             return;

@@ -148,12 +148,14 @@ private slots:
         const QList<QAction *> actions = m.ui().mnuFile->actions();
         const qsizetype import = actions.indexOf(m.ui().mnuImport);
         QVERIFY(actions.indexOf(m.ui().mnuChgPw) < import);
-        QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 1);
-        QCOMPARE(actions.at(import + 2), m.ui().mnuOptions);
-        QVERIFY(actions.at(import + 3)->isSeparator());
-        QCOMPARE(actions.at(import + 4), m.ui().mnuLock);
-        QCOMPARE(actions.at(import + 5), m.ui().mnuExit);
+        QCOMPARE(actions.indexOf(m.ui().mnuImportPreview), import + 1);
+        QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 2);
+        QCOMPARE(actions.at(import + 3), m.ui().mnuOptions);
+        QVERIFY(actions.at(import + 4)->isSeparator());
+        QCOMPARE(actions.at(import + 5), m.ui().mnuLock);
+        QCOMPARE(actions.at(import + 6), m.ui().mnuExit);
         QCOMPARE(m.ui().mnuImport->text(), "Import...");
+        QCOMPARE(m.ui().mnuImportPreview->text(), "Import with Preview...");
         QCOMPARE(m.ui().mnuExport->text(), "Export...");
     }
 
@@ -353,6 +355,33 @@ private slots:
         QCOMPARE(item.Password, "s3cret");
         QCOMPARE(item.Title, "Untitled");
         QCOMPARE(item.Dscp, QByteArrayList{"Where: Mail"});
+        checkSaved(m);
+    }
+
+    // Asked for, the preview opens for a file whose names are known too, with the roles they
+    // give; what it shows is what is imported.
+    void previewOnRequest()
+    {
+        MainWindow m;
+        const QString path = csvFixture("browser-named.csv");
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
+        m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
+        ModalAnswer answer([](QWidget *dialog) {
+            auto *preview = qobject_cast<TfrmImportPreview *>(dialog);
+            QVERIFY(preview);
+            QVERIFY(preview->form()->cbFirstRowNames->isChecked());
+            QCOMPARE(preview->layout().roles,
+                     (QList<ColumnRole>{ColumnRole::Title, ColumnRole::Url, ColumnRole::Login,
+                                        ColumnRole::Password, ColumnRole::Notes}));
+            // The notes go elsewhere this time: into a group of their name.
+            preview->roleBoxes().at(4)->setCurrentIndex(int(ColumnRole::Group));
+            QTest::mouseClick(preview->importButton(), Qt::LeftButton);
+        });
+        m.ui().mnuImportPreview->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(m.tables().ItemCount, 5);
+        QCOMPARE(m.tables().Items[4].Group, "work account");
+        QCOMPARE(m.tables().Items[5].Group, "Imported");
         checkSaved(m);
     }
 
