@@ -19,8 +19,8 @@ constexpr std::array<char, 3> Separators{',', ';', '\t'};
 constexpr std::array<CsvEncoding, 3> Encodings{CsvEncoding::Bytes, CsvEncoding::Utf16LE,
                                                CsvEncoding::Utf16BE};
 constexpr int RoleCount = int(ColumnRole::CardNumber) + 1;
-// A value in the list beside a column's box is cut here.
-constexpr int SampleLength = 30;
+// A value in the table of rows is cut here.
+constexpr int ShownLength = 60;
 
 const QString Mask = QStringLiteral("******");
 
@@ -125,11 +125,9 @@ void TfrmImportPreview::reread(std::optional<bool> firstRowNames)
     }
 
     // One box per column, named by the column and its first values.
-    for (QComboBox *box : std::as_const(m_roleBoxes)) {
+    for (QComboBox *box : std::as_const(m_roleBoxes))
         ui->frmRoles->removeRow(box);
-    }
     m_roleBoxes.clear();
-    const qsizetype first = m_preview.layout.firstRowNames ? 1 : 0;
     for (qsizetype col = 0; col < m_preview.names.size(); ++col) {
         auto *box = new QComboBox(ui->wdgRoles);
         box->setObjectName(QStringLiteral("cmbRole%1").arg(col + 1));
@@ -137,17 +135,21 @@ void TfrmImportPreview::reread(std::optional<bool> firstRowNames)
             box->addItem(roleText(ColumnRole(r)));
         box->setCurrentIndex(int(m_preview.layout.roles.value(col, ColumnRole::Line)));
         connect(box, &QComboBox::currentIndexChanged, this, &TfrmImportPreview::showRows);
-        QString sample;
-        if (first < m_preview.rows.size())
-            sample = toDisplayText(m_preview.rows.at(first).value(col)).left(SampleLength);
-        auto *label = new QLabel(QStringLiteral("&%1:").arg(toDisplayText(m_preview.names.at(col))),
+        // Plain text, no shortcut letter: the file's names would clash with each other and with
+        // the dialog's own.
+        auto *label = new QLabel(QStringLiteral("%1:").arg(toDisplayText(m_preview.names.at(col))),
                                  ui->wdgRoles);
         label->setTextFormat(Qt::PlainText);
         label->setBuddy(box);
-        label->setToolTip(sample);
         ui->frmRoles->addRow(label, box);
+        // Tab goes from the reading choices through the columns in order, then to the rows.
+        setTabOrder(m_roleBoxes.isEmpty() ? static_cast<QWidget *>(ui->cbFirstRowNames)
+                                          : m_roleBoxes.constLast(),
+                    box);
         m_roleBoxes.append(box);
     }
+    if (!m_roleBoxes.isEmpty())
+        setTabOrder(m_roleBoxes.constLast(), ui->tblRows);
     ui->lblIntro->setText(
         m_preview.errorLine != 0 ? PreviewText::NotReadable.arg(m_preview.errorLine) : m_intro);
     m_import->setEnabled(m_preview.errorLine == 0 && !m_roleBoxes.isEmpty());
@@ -171,7 +173,7 @@ void TfrmImportPreview::showRows()
             const bool hidden = secret(ColumnRole(m_roleBoxes.at(col)->currentIndex()));
             const QByteArray value = m_preview.rows.at(r).value(col);
             auto *cell = new QTableWidgetItem(
-                hidden && !value.isEmpty() ? Mask : toDisplayText(value).left(SampleLength * 2));
+                hidden && !value.isEmpty() ? Mask : toDisplayText(value).left(ShownLength));
             table->setItem(int(r - first), col, cell);
         }
     }

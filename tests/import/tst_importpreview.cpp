@@ -4,6 +4,7 @@
 #include "ui_frmImportPreview.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +36,16 @@ class TestImportPreview : public QObject
         for (int r = 0; r < p.form()->tblRows->rowCount(); ++r)
             cells << p.form()->tblRows->item(r, col)->text();
         return cells;
+    }
+
+    // Where Tab goes from w: the next widget in the focus chain that takes the focus by Tab.
+    static QWidget *nextTabStop(QWidget *w)
+    {
+        for (QWidget *next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled())
+                return next;
+        }
+        return w;
     }
 
     static QStringList headers(const TfrmImportPreview &p)
@@ -144,6 +155,32 @@ private slots:
         QCOMPARE(column(p, 0), (QStringList{"name", "Mail"}));
         p.form()->cbFirstRowNames->setChecked(true);
         QCOMPARE(rolesShown(p), (Roles{ColumnRole::Title, ColumnRole::Line, ColumnRole::Password}));
+    }
+
+    // The keyboard reaches every choice in order: the reading, then each column's role, named
+    // by its column; the passwords never in a label.
+    void keyboardOrder()
+    {
+        ScriptedDialogs dialogs;
+        TfrmImportPreview p("name,R&D,password\nMail,x,s3cret\n", QStringLiteral("l.csv"), dialogs);
+        p.show();
+        p.form()->cbFirstRowNames->setChecked(false);
+        p.form()->cbFirstRowNames->setChecked(true);
+        // Boxes added to a shown dialog show once the events are handled.
+        QCoreApplication::processEvents();
+        QList<QWidget *> chain{p.form()->cmbSeparator, p.form()->cmbEncoding,
+                               p.form()->cbFirstRowNames};
+        for (QComboBox *box : p.roleBoxes())
+            chain << box;
+        chain << p.form()->tblRows;
+        for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+            QCOMPARE(nextTabStop(chain.at(i)), chain.at(i + 1));
+        QStringList labels;
+        for (QComboBox *box : p.roleBoxes())
+            labels << qobject_cast<QLabel *>(p.form()->frmRoles->labelForField(box))->text();
+        QCOMPARE(labels, (QStringList{"name:", "R&D:", "password:"}));
+        for (QLabel *label : p.findChildren<QLabel *>())
+            QVERIFY(!label->text().contains(QStringLiteral("s3cret")));
     }
 
     // Another separator or encoding reads the file again; one it cannot be read with says so and
