@@ -18,7 +18,6 @@ namespace
 constexpr std::array<char, 3> Separators{',', ';', '\t'};
 constexpr std::array<CsvEncoding, 3> Encodings{CsvEncoding::Bytes, CsvEncoding::Utf16LE,
                                                CsvEncoding::Utf16BE};
-constexpr int RoleCount = int(ColumnRole::CardNumber) + 1;
 // A value in the table of rows is cut here.
 constexpr int ShownLength = 60;
 
@@ -98,7 +97,7 @@ ImportLayout TfrmImportPreview::layout() const
     ImportLayout chosen = m_preview.layout;
     chosen.roles.clear();
     for (const QComboBox *box : m_roleBoxes)
-        chosen.roles.append(ColumnRole(box->currentIndex()));
+        chosen.roles.append(ColumnRole(box->currentData().toInt()));
     return chosen;
 }
 
@@ -131,9 +130,14 @@ void TfrmImportPreview::reread(std::optional<bool> firstRowNames)
     for (qsizetype col = 0; col < m_preview.names.size(); ++col) {
         auto *box = new QComboBox(ui->wdgRoles);
         box->setObjectName(QStringLiteral("cmbRole%1").arg(col + 1));
-        for (int r = 0; r < RoleCount; ++r)
-            box->addItem(roleText(ColumnRole(r)));
-        box->setCurrentIndex(int(m_preview.layout.roles.value(col, ColumnRole::Line)));
+        // The roles anyone may choose, in their enum order; a role found from a column's name
+        // alone (an id, a kind of entry) only in that column's box.
+        const ColumnRole guessed = m_preview.layout.roles.value(col, ColumnRole::Line);
+        for (int r = 0; r <= int(ColumnRole::Line); ++r)
+            box->addItem(roleText(ColumnRole(r)), r);
+        if (guessed > ColumnRole::Line)
+            box->addItem(roleText(guessed), int(guessed));
+        box->setCurrentIndex(box->findData(int(guessed)));
         connect(box, &QComboBox::currentIndexChanged, this, &TfrmImportPreview::showRows);
         // Plain text, no shortcut letter: the file's names would clash with each other and with
         // the dialog's own.
@@ -170,7 +174,7 @@ void TfrmImportPreview::showRows()
     table->setHorizontalHeaderLabels(headers);
     for (qsizetype r = first; r < m_preview.rows.size(); ++r) {
         for (int col = 0; col < columns; ++col) {
-            const bool hidden = secret(ColumnRole(m_roleBoxes.at(col)->currentIndex()));
+            const bool hidden = secret(ColumnRole(m_roleBoxes.at(col)->currentData().toInt()));
             const QByteArray value = m_preview.rows.at(r).value(col);
             auto *cell = new QTableWidgetItem(
                 hidden && !value.isEmpty() ? Mask : toDisplayText(value).left(ShownLength));

@@ -26,7 +26,7 @@ class TestImportPreview : public QObject
     {
         Roles roles;
         for (const QComboBox *box : p.roleBoxes())
-            roles << ColumnRole(box->currentIndex());
+            roles << ColumnRole(box->currentData().toInt());
         return roles;
     }
 
@@ -74,6 +74,11 @@ private slots:
             << QByteArray("Title;Who;Secret;Where\nMail;alice;s3cret;www.example.org\n") << 1 << 0
             << true << QStringList{"Title", "Who", "Secret", "Where"}
             << Roles{ColumnRole::Title, ColumnRole::Line, ColumnRole::Line, ColumnRole::Url};
+        // A role found from a name alone stands in that column's box only.
+        QTest::newRow("an export's own columns")
+            << QByteArray("type,name,login_username,login_password\nnote,n,,\n") << 0 << 0 << true
+            << QStringList{"type", "name", "login_username", "login_password"}
+            << Roles{ColumnRole::Kind, ColumnRole::Title, ColumnRole::Login, ColumnRole::Password};
         QTest::newRow("UTF-16 without a mark, tabs")
             << QByteArray("a\0\t\0b\0@\0c\0.\0d\0\n\0", 16) << 2 << 1 << false
             << QStringList{"Column 1", "Column 2"} << Roles{ColumnRole::Line, ColumnRole::Login};
@@ -101,6 +106,18 @@ private slots:
         QCOMPARE(rolesShown(p), roles);
         QCOMPARE(p.layout().roles, roles);
         QVERIFY(p.importButton()->isEnabled());
+        for (qsizetype col = 0; col < roles.size(); ++col) {
+            QComboBox *box = p.roleBoxes().at(col);
+            QStringList offered;
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+            QStringList expected{
+                "Not read", "Group", "Title",       "Login name",
+                "Password", "URL",   "Description", "Description line \"Name: value\""};
+            if (roles.at(col) > ColumnRole::Line)
+                expected << TfrmImportPreview::roleText(roles.at(col));
+            QCOMPARE(offered, expected);
+        }
     }
 
     // A column chosen as the password is masked; Import hands over every choice shown.
