@@ -86,7 +86,7 @@ std::optional<CsvEncoding> utf16ByMark(const QByteArray &data)
 
 // UTF-16 without a byte-order mark: the column names and most values of a password list are
 // ASCII, whose characters have one zero byte, always on the same side. Text in UTF-8 or a
-// single-byte code page holds no zero bytes at all.
+// single-byte code page rarely holds zero bytes, and never before its first character.
 std::optional<CsvEncoding> utf16ByZeros(const QByteArray &data)
 {
     const qsizetype pairs = std::min<qsizetype>(data.size(), 1024) / 2;
@@ -98,9 +98,11 @@ std::optional<CsvEncoding> utf16ByZeros(const QByteArray &data)
         lowZeros += data[2 * p] == 0 ? 1 : 0;
         highZeros += data[2 * p + 1] == 0 ? 1 : 0;
     }
-    if (lowZeros == 0 && highZeros * 2 >= pairs && data[0] != 0)
+    // The first character, a column name's, is ASCII too: values holding zero bytes below a
+    // header in UTF-8 are not UTF-16.
+    if (lowZeros == 0 && highZeros * 2 >= pairs && data[0] != 0 && data[1] == 0)
         return CsvEncoding::Utf16LE;
-    if (highZeros == 0 && lowZeros * 2 >= pairs && data[1] != 0)
+    if (highZeros == 0 && lowZeros * 2 >= pairs && data[0] == 0 && data[1] != 0)
         return CsvEncoding::Utf16BE;
     return std::nullopt;
 }

@@ -80,6 +80,10 @@ private slots:
         QTest::newRow("zero bytes in a value")
             << QByteArray("ab,c\0\nd,e\n", 10) << Rows{{"ab", QByteArray("c\0", 2)}, {"d", "e"}}
             << Lines{1, 2};
+        // Values of zero bytes below names in ASCII: the names say it is not UTF-16.
+        QTest::newRow("zero bytes in most values")
+            << QByteArray("abc,d\n\0x\0y\0z\0w\0v\0u\0t\0s\n", 23)
+            << Rows{{"abc", "d"}, {QByteArray("\0x\0y\0z\0w\0v\0u\0t\0s", 16)}} << Lines{1, 2};
         QTest::newRow("nothing") << QByteArray() << Rows{} << Lines{};
         QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Rows{} << Lines{};
     }
