@@ -3,6 +3,7 @@
 #include "testdir.h"
 #include "ui_frmImportPreview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -198,6 +199,31 @@ private slots:
         QCOMPARE(labels, (QStringList{"name:", "R&D:", "password:"}));
         for (QLabel *label : p.findChildren<QLabel *>())
             QVERIFY(!label->text().contains(QStringLiteral("s3cret")));
+    }
+
+    // By the keyboard alone: Tab from the tick to the first column's box, a letter picks a role,
+    // Return imports.
+    void keyboardAlone()
+    {
+        ScriptedDialogs dialogs;
+        TfrmImportPreview p(Nameless, QStringLiteral("l.csv"), dialogs);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.form()->cbFirstRowNames->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), p.form()->cbFirstRowNames);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), p.roleBoxes().at(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), p.roleBoxes().at(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+        QCOMPARE(column(p, 2), (QStringList{"******", "******"}));
+        QSignalSpy accepted(&p, &QDialog::accepted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(p.layout().roles, (Roles{ColumnRole::Title, ColumnRole::Login,
+                                          ColumnRole::Password, ColumnRole::Url}));
     }
 
     // Another separator or encoding reads the file again; one it cannot be read with says so and
