@@ -70,8 +70,9 @@ void checkPlan(const ImportPlan &plan, const RecordTables &tables)
     }
     for (const QByteArray &name : plan.newGroups)
         require(plan.newGroups.count(name) == 1);
+    // Rows of name and value pairs have no header row before them.
     for (const LeftOutRow &row : plan.leftOut)
-        require(row.line >= 2);
+        require(row.line >= 1);
 }
 
 // The tables after an import, in the order the record file keeps them: by group, then by node.

@@ -77,7 +77,8 @@ QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported)
 QByteArray csvOf(const QByteArrayList &header, const QList<QByteArrayList> &rows)
 {
     QByteArray out;
-    appendRow(out, header);
+    if (!header.isEmpty())
+        appendRow(out, header);
     for (const QByteArrayList &row : rows)
         appendRow(out, row);
     return out;

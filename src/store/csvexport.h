@@ -19,5 +19,6 @@ inline const ExportedValue AsStored = [](const QByteArray &stored) { return stor
 // it; the notes are the description lines joined with LF. Rows end with CR LF.
 QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported);
 
-// Rows as a CSV file of their own, the header first, each value as it is; rows end with CR LF.
+// Rows as a CSV file of their own, the header first where there is one, each value as it is;
+// rows end with CR LF.
 QByteArray csvOf(const QByteArrayList &header, const QList<QByteArrayList> &rows);

@@ -142,15 +142,19 @@ ImportPlan planImport(const QByteArray &csv, const RecordTables &tables, const I
         plan.status = ImportStatus::NoKnownHeader;
         return plan;
     }
-    const qsizetype firstDataRow = layout.firstRowNames ? 1 : 0;
-    const CsvColumns columns = layout.roles.isEmpty() ? columnsOf(read.rows.constFirst().fields)
-                                                      : columnsFromRoles(layout.roles);
-    if (!columns.importable()) {
+    const QByteArrayList &first = read.rows.constFirst().fields;
+    CsvColumns columns = layout.roles.isEmpty() ? columnsOf(first) : columnsFromRoles(layout.roles);
+    // Without names, rows may still name their own values in pairs; they have no columns.
+    const bool pairs = layout.roles.isEmpty() && isPairRow(first);
+    if (pairs)
+        columns = CsvColumns();
+    else if (!columns.importable()) {
         plan.status = ImportStatus::NoKnownHeader;
         return plan;
     }
+    const qsizetype firstDataRow = layout.firstRowNames && !pairs ? 1 : 0;
     // A column without a name is named by its place.
-    QByteArrayList names = layout.firstRowNames ? read.rows.constFirst().fields : QByteArrayList();
+    QByteArrayList names = firstDataRow == 1 ? first : QByteArrayList();
     for (qsizetype col = 0; col < columns.roles.size(); ++col) {
         if (col == names.size())
             names.append(QByteArray());
@@ -173,7 +177,7 @@ ImportPlan planImport(const QByteArray &csv, const RecordTables &tables, const I
                 !row.fields.at(col).trimmed().isEmpty())
                 unread[size_t(col)] = true;
         }
-        RowEntry entry = reader.read(row);
+        RowEntry entry = pairs ? readPairRow(row) : reader.read(row);
         if (entry.what == RowEntry::What::Folder)
             continue;
         if (entry.what == RowEntry::What::Item)
@@ -208,6 +212,10 @@ ImportPlan planImport(const QByteArray &csv, const RecordTables &tables, const I
         if (plan.items.size() > before) {
             for (const int col : std::as_const(entry.lineColumns))
                 keptAsLines[size_t(col)] = true;
+            for (const QByteArray &name : std::as_const(entry.lineNames)) {
+                if (!plan.keptAsLines.contains(name))
+                    plan.keptAsLines.append(name);
+            }
         }
     }
     for (qsizetype col = 0; col < columns.roles.size(); ++col) {

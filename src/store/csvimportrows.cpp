@@ -91,6 +91,42 @@ QByteArray noteKindOf(const QByteArray &notes)
     return "secure note";
 }
 
+// Names the row and tells whether the record file can keep it: an entry of another kind without
+// a login name or a password is not a login; a login needs both and storable lines.
+void settle(RowEntry &entry, int fileLine, const QByteArray &kind)
+{
+    TDetail &item = entry.item;
+    // An untitled row is named by its URL's host in the tree, and by its line where it is left
+    // out without one.
+    QByteArray named = item.Title.isEmpty() ? hostOf(item.URL) : item.Title;
+    item.Title = named.isEmpty() ? UntitledItem : named;
+    entry.leftOut = {fileLine, named, LeftOutReason::NoLogin, {}};
+
+    LeftOutReason &reason = entry.leftOut.reason;
+    entry.what = RowEntry::What::LeftOut;
+    if (!kind.isEmpty() && (item.Login.isEmpty() || item.Password.isEmpty())) {
+        reason = LeftOutReason::NotALogin;
+        entry.leftOut.kind = kind;
+        return;
+    }
+    // The record file's reader drops an item without a login name or a password.
+    if (item.Login.isEmpty()) {
+        reason = LeftOutReason::NoLogin;
+        return;
+    }
+    if (item.Password.isEmpty()) {
+        reason = LeftOutReason::NoPassword;
+        return;
+    }
+    for (const QByteArray &line : item.Dscp) {
+        if (!isStorableDscpLine(line)) {
+            reason = LeftOutReason::UnstorableLine;
+            return;
+        }
+    }
+    entry.what = RowEntry::What::Item;
+}
+
 } // namespace
 
 QByteArrayList groupPathOf(const QByteArray &value)
@@ -250,36 +286,60 @@ RowEntry CsvRowReader::read(const CsvRow &row) const
         }
     }
 
-    // An untitled row is named by its URL's host in the tree, and by its line where it is left
-    // out without one.
-    QByteArray named = item.Title.isEmpty() ? hostOf(item.URL) : item.Title;
-    item.Title = named.isEmpty() ? UntitledItem : named;
-    entry.leftOut = {row.line, named, LeftOutReason::NoLogin, {}};
-
     if (kind.isEmpty() && card && item.Login.isEmpty())
         kind = "card";
-    LeftOutReason &reason = entry.leftOut.reason;
-    entry.what = RowEntry::What::LeftOut;
-    if (!kind.isEmpty() && (item.Login.isEmpty() || item.Password.isEmpty())) {
-        reason = LeftOutReason::NotALogin;
-        entry.leftOut.kind = kind;
-        return entry;
+    settle(entry, row.line, kind);
+    return entry;
+}
+
+bool isPairRow(const QByteArrayList &fields)
+{
+    // A header row names its columns in every place; the values between the names of pairs
+    // are no names.
+    for (qsizetype i = 2; i < fields.size(); i += 2) {
+        if (roleOfName(fields.at(i)))
+            return false;
     }
-    // The record file's reader drops an item without a login name or a password.
-    if (item.Login.isEmpty()) {
-        reason = LeftOutReason::NoLogin;
-        return entry;
+    for (qsizetype i = 1; i + 1 < fields.size(); i += 2) {
+        const auto role = roleOfName(fields.at(i));
+        if (role && role->role == ColumnRole::Password)
+            return true;
     }
-    if (item.Password.isEmpty()) {
-        reason = LeftOutReason::NoPassword;
-        return entry;
-    }
-    for (const QByteArray &line : item.Dscp) {
-        if (!isStorableDscpLine(line)) {
-            reason = LeftOutReason::UnstorableLine;
-            return entry;
+    return false;
+}
+
+RowEntry readPairRow(const CsvRow &row)
+{
+    const QByteArrayList &fields = row.fields;
+    RowEntry entry;
+    TDetail &item = entry.item;
+    item.Title = oneLine(fields.value(0));
+    QList<QByteArray> lines;
+    qsizetype i = 1;
+    for (; i + 1 < fields.size(); i += 2) {
+        const QByteArray name = fields.at(i).trimmed();
+        const QByteArray &value = fields.at(i + 1);
+        const auto role = roleOfName(name);
+        const ColumnRole r = role ? role->role : ColumnRole::Line;
+        QByteArray *field = nullptr;
+        if (r == ColumnRole::Login || r == ColumnRole::Email)
+            field = &item.Login;
+        else if (r == ColumnRole::Password)
+            field = &item.Password;
+        else if (r == ColumnRole::Url)
+            field = &item.URL;
+        if (field && field->isEmpty()) {
+            *field = oneLine(value);
+        } else if (!isBlank(value)) {
+            lines += namedLines(name, value);
+            if (!entry.lineNames.contains(name))
+                entry.lineNames.append(name);
         }
     }
-    entry.what = RowEntry::What::Item;
+    // A cell left over after the pairs is the note.
+    item.Dscp = i < fields.size() ? linesOf(fields.at(i)) : QList<QByteArray>();
+    item.Dscp += lines;
+    const bool bare = item.Login.isEmpty() && item.Password.isEmpty();
+    settle(entry, row.line, bare ? QByteArray("secure note") : QByteArray());
     return entry;
 }

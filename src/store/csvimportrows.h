@@ -16,8 +16,10 @@ struct RowEntry {
     // The parts of the path of the folder the row names; empty for none.
     QByteArrayList groupPath;
     LeftOutRow leftOut;
-    // The columns whose values were kept as description lines.
+    // The columns whose values were kept as description lines; for a row of name and value
+    // pairs, the names.
     QList<int> lineColumns;
+    QByteArrayList lineNames;
 };
 
 class CsvRowReader
@@ -50,3 +52,10 @@ QByteArrayList groupPathOf(const QByteArray &value);
 // What an entry is by its kind cell: empty for a login, "folder" for a folder, else the kind
 // to name it by.
 QByteArray kindOf(const QByteArray &cell);
+
+// Rows of name and value pairs after a title, with the note last, as one keeper exports them
+// without a header: "Mail","Username","alice","Password","s3cret","URL","https://...","note".
+// A row is of this form when a name of a pair reads as a password and no value of a pair reads
+// as a column name.
+bool isPairRow(const QByteArrayList &fields);
+RowEntry readPairRow(const CsvRow &row);

@@ -99,9 +99,16 @@ private slots:
                                     "Imported 1 item into 1 group.\n\n"
                                     "Kept as description lines \"Name: value\": username2.")
                              << 0;
-        *row("enpass.csv") << Details{detail("Imported", "Cloud", "ivy@example.org", "cl0ud",
-                                             "https://cloud.example.com", {"synced"})}
-                           << QStringLiteral("Imported 1 item into 1 group.") << 0;
+        // No header: each row names its values in pairs after the title, the note last.
+        *row("enpass.csv")
+            << Details{detail("Imported", "Cloud", "ivy@example.org", "cl0ud",
+                              "https://cloud.example.com",
+                              {"synced", "Security question: first pet"})}
+            << QStringLiteral("Imported 1 item into 1 group.\n\n"
+                              "Kept as description lines \"Name: value\": Security question.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "Secure note, not a login: 1 (Door code)")
+            << 1;
         *row("keepass.csv") << Details{detail("Imported", "Mail", "alice", "s3cret",
                                               "https://mail.example.org/",
                                               {"line one", "line two"})}
