@@ -1,6 +1,7 @@
 #include "store/csvimport.h"
 
 #include "store/csvimportrows.h"
+#include "store/onelinevalue.h"
 
 #include <QHash>
 #include <QSet>
@@ -158,7 +159,8 @@ ImportPlan planImport(const QByteArray &csv, const RecordTables &tables, const I
     for (qsizetype col = 0; col < columns.roles.size(); ++col) {
         if (col == names.size())
             names.append(QByteArray());
-        names[col] = names.at(col).trimmed();
+        // A name goes before a value on a description line: one line of its own.
+        names[col] = OneLineValue(names.at(col)).trimmed();
         if (names.at(col).isEmpty())
             names[col] = "Column " + QByteArray::number(col + 1);
     }

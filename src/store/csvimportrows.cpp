@@ -317,7 +317,7 @@ RowEntry readPairRow(const CsvRow &row)
     QList<QByteArray> lines;
     qsizetype i = 1;
     for (; i + 1 < fields.size(); i += 2) {
-        const QByteArray name = fields.at(i).trimmed();
+        const QByteArray name = oneLine(fields.at(i)).trimmed();
         const QByteArray &value = fields.at(i + 1);
         const auto role = roleOfName(name);
         const ColumnRole r = role ? role->role : ColumnRole::Line;

@@ -426,6 +426,16 @@ private slots:
                                          {5, "", LeftOutReason::NoLogin}}));
     }
 
+    // A column name holding a line break still gives one description line per value.
+    void nameWithALineBreak()
+    {
+        const ImportPlan plan =
+            planImport("\"Security\nquestion\",username,password\nfirst pet,l,p\n", RecordTables());
+        QCOMPARE(plan.items.size(), 1);
+        QCOMPARE(plan.items.constFirst().Dscp, QByteArrayList{"Security question: first pet"});
+        QCOMPARE(plan.keptAsLines, QByteArrayList{"Security question"});
+    }
+
     // Roles chosen for a file without names: the first row is data, the columns go where they
     // were given, an unread column is not read and the others are kept as "Column N" lines.
     void chosenLayout()
