@@ -87,7 +87,7 @@ fuzz: deps
 fuzz-csv:
 	mkdir -p $(FUZZ_BUILD)/csv-corpus
 	$(FUZZ_BUILD)/fuzz/fuzz_csv_import -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/csv.dict \
-		-artifact_prefix=$(FUZZ_BUILD)/csv- $(FUZZ_BUILD)/csv-corpus tests/fixtures/csv
+		-artifact_prefix=$(FUZZ_BUILD)/csv- $(FUZZ_BUILD)/csv-corpus tests/fixtures/csv tests/fixtures/csv/programs
 
 # The protected container's reader, started from files sealed under the targets' one key.
 fuzz-protected:

@@ -197,6 +197,55 @@ void BM_ImportCsv(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * MaxItems);
 }
 
+// A browser's export of logins without a group column: rows of title, address, login name and
+// password, as many as asked.
+QByteArray browserCsv(int rows)
+{
+    QByteArray csv = "name,url,username,password,note\r\n";
+    csv.reserve(rows * 80);
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        csv += "site" + n + ".example.com,https://site" + n + ".example.com/login,user" + n +
+               "@example.org,pw-" + n + "-0123456789abcdef,\r\n";
+    }
+    return csv;
+}
+
+// 480 rows without a group into an empty store: read, planned into "Imported" to "Imported 5"
+// and added to the tables and a tree. The main window adds one save to this.
+void BM_ImportBrowserRows(benchmark::State &state)
+{
+    const QByteArray csv = browserCsv(int(state.range(0)));
+    int groups = 0;
+    for (auto _ : state) {
+        RecordTables tables;
+        MemoryNodeTree tree;
+        applyImport(planImport(csv, tables), tables, tree);
+        groups = tables.GroupCount;
+        benchmark::DoNotOptimize(tables.Items.data());
+    }
+    if (groups != 5)
+        state.SkipWithError("the rows did not fill five groups");
+    state.SetBytesProcessed(state.iterations() * csv.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A file of 10,000 rows, refused whole by the record file's limits: what the user waits for
+// before the box says so.
+void BM_RefuseTooLargeFile(benchmark::State &state)
+{
+    const QByteArray csv = browserCsv(int(state.range(0)));
+    const RecordTables tables;
+    for (auto _ : state) {
+        const ImportPlan plan = planImport(csv, tables);
+        if (plan.status != ImportStatus::TooLarge)
+            state.SkipWithError("the file was not refused");
+        benchmark::DoNotOptimize(plan.fileItems);
+    }
+    state.SetBytesProcessed(state.iterations() * csv.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ScrambleLine, ascii30, AsciiLine);
@@ -215,5 +264,7 @@ BENCHMARK_CAPTURE(BM_SearchScan, noHit, CapacityMissingKeyword)->Unit(benchmark:
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportBrowserRows)->Arg(480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefuseTooLargeFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -61,14 +61,18 @@ void checkPlan(const ImportPlan &plan, const RecordTables &tables)
         for (const QByteArray *value :
              {&item.Title, &item.Login, &item.Password, &item.URL, &item.Group})
             require(oneLine(*value));
-        require(!item.Group.isEmpty() && !item.Group.contains('/'));
+        // A folder path is kept whole, its parts joined by single slashes, only where its last
+        // part alone would merge two groups.
+        require(!item.Group.isEmpty() && !item.Group.startsWith('/') && !item.Group.endsWith('/') &&
+                !item.Group.contains("//") && !item.Group.contains('\\'));
         for (const QByteArray &line : item.Dscp)
             require(isStorableDscpLine(line) && !line.contains('\n'));
     }
     for (const QByteArray &name : plan.newGroups)
         require(plan.newGroups.count(name) == 1);
+    // Rows of name and value pairs have no header row before them.
     for (const LeftOutRow &row : plan.leftOut)
-        require(row.line >= 2);
+        require(row.line >= 1);
 }
 
 // The tables after an import, in the order the record file keeps them: by group, then by node.
@@ -114,7 +118,8 @@ void checkApplied(const RecordTables &tables, const MemoryNodeTree &tree)
 }
 
 // Export, then import into an empty store: the same items. A group named "Root" comes back as
-// the import's own group, since a bare "Root" names the top of another keeper's tree.
+// the import's own group, since a bare "Root" names the top of another keeper's tree, and a
+// group whose name holds a slash or a backslash is read as a folder path.
 void checkExportRoundTrip(const RecordTables &tables)
 {
     const QByteArray exported = exportCsv(tables, AsStored);
@@ -131,6 +136,8 @@ void checkExportRoundTrip(const RecordTables &tables)
             item.Group = ImportedGroup;
         TDetail back = fresh.Items[k];
         back.NodeKey = item.NodeKey = -1;
+        if (item.Group.contains('/') || item.Group.contains('\\'))
+            back.Group = item.Group;
         require(back == item);
     }
 }

@@ -175,6 +175,7 @@ void TfrmMain::connectHandlers()
     onTrigger(ui->mnuChgPw, &TfrmMain::mnuChgPwClick);
     onTrigger(ui->mnuProtect, &TfrmMain::mnuProtectClick);
     onTrigger(ui->mnuImport, &TfrmMain::mnuImportClick);
+    onTrigger(ui->mnuImportPreview, &TfrmMain::mnuImportPreviewClick);
     onTrigger(ui->mnuExport, &TfrmMain::mnuExportClick);
     onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
     onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);

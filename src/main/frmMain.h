@@ -22,6 +22,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
 struct ConflictCopy;
+struct ImportPlan;
 class MinimiseWatcher;
 class TfrmAddItem;
 class TfrmAbout;
@@ -175,6 +176,7 @@ public slots:
 
     // Import and export of CSV password lists.
     void mnuImportClick();
+    void mnuImportPreviewClick();
     void mnuExportClick();
 
     // Entry password, help and About.
@@ -228,6 +230,10 @@ private:
     bool commit();
     // In edit mode, commits the panel as a selection change would; false when that was refused.
     bool commitPendingEdit();
+    // File > Import...; with preview, the preview opens for any file.
+    void importCsv(bool preview);
+    // After an import, offers to write the entries it left out as not logins to a file.
+    void offerNotLogins(const ImportPlan &plan);
     bool SaveRecordFile();
     void revealAndSelect(QTreeWidgetItem *node);
     void removeNode(QTreeWidgetItem *node);

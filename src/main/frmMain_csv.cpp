@@ -1,10 +1,12 @@
 // Importing a CSV password list and exporting the items as one.
 #include "main/frmMain.h"
 
+#include "import/frmImportPreview.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "store/csvexport.h"
 #include "store/csvimport.h"
+#include "store/importsummary.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
 #include "store/wipe.h"
@@ -14,13 +16,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <map>
-
 namespace MainText
 {
 const QString ImportCaption = QStringLiteral("Import");
 const QString ExportCaption = QStringLiteral("Export");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString ImportFilter = QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)");
 const QString ExportName = QStringLiteral("tresmora-export.csv");
 const QString ExportWarning =
     QStringLiteral("The exported file holds every password in plain text: anyone who can read "
@@ -40,76 +41,10 @@ const QString UnknownColumns = QStringLiteral(
     "Group,Title,Username,Password,URL,Notes\n"
     "name,url,username,password,note\n"
     "folder,name,login_uri,login_username,login_password,notes");
-const QString Imported = QStringLiteral("Imported %1 into %2.");
-const QString NothingImported = QStringLiteral("Nothing was imported.");
-const QString LeftOut = QStringLiteral("Left out, as the record file could not keep them:");
 } // namespace MainText
 
 namespace
 {
-
-// How many rows a reason lists by title; the rest are counted only.
-constexpr int TitlesShown = 3;
-// A title longer than this is cut in the summary, which must stay a box that fits the screen.
-constexpr int TitleShownLength = 40;
-
-QString counted(qsizetype n, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-QString reasonText(LeftOutReason reason)
-{
-    switch (reason) {
-    case LeftOutReason::NoLogin:
-        return QStringLiteral("No login name");
-    case LeftOutReason::NoPassword:
-        return QStringLiteral("No password");
-    case LeftOutReason::UnstorableLine:
-        return QStringLiteral("A notes line reading </Dscp>");
-    case LeftOutReason::GroupFull:
-        return QStringLiteral("Group full (100 items)");
-    case LeftOutReason::TooManyGroups:
-        return QStringLiteral("No room for another group (50 groups)");
-    case LeftOutReason::TooManyItems:
-        return QStringLiteral("No room for more items (500 items)");
-    }
-    return {};
-}
-
-// What was added, and what was left out: a line for each reason with its count and the first
-// few rows by title, or by line where a row has none.
-QString importSummary(const ImportPlan &plan)
-{
-    QString text = plan.items.isEmpty()
-                       ? MainText::NothingImported
-                       : MainText::Imported.arg(counted(plan.items.size(), "item", "items"),
-                                                counted(plan.groupsReceiving, "group", "groups"));
-    if (plan.leftOut.isEmpty())
-        return text;
-
-    std::map<LeftOutReason, QList<const LeftOutRow *>> byReason;
-    for (const LeftOutRow &row : plan.leftOut)
-        byReason[row.reason].append(&row);
-    text += QStringLiteral("\n\n") + MainText::LeftOut;
-    for (const auto &[reason, rows] : byReason) {
-        QStringList shown;
-        for (qsizetype i = 0; i < rows.size() && i < TitlesShown; ++i) {
-            const LeftOutRow &row = *rows.at(i);
-            QString title = toDisplayText(row.title);
-            if (title.size() > TitleShownLength)
-                title = title.left(TitleShownLength) + QStringLiteral("...");
-            shown << (title.isEmpty() ? QStringLiteral("line %1").arg(row.line) : title);
-        }
-        if (rows.size() > TitlesShown)
-            shown << QStringLiteral("...");
-        // One call for all three: a title holding "%1" must stay as it is.
-        text += QStringLiteral("\n%1: %2 (%3)")
-                    .arg(reasonText(reason), QString::number(rows.size()),
-                         shown.join(QStringLiteral(", ")));
-    }
-    return text;
-}
 
 // Whether path is folder or lies below it; both are canonical.
 bool isWithin(const QString &path, const QString &folder)
@@ -161,10 +96,20 @@ bool TfrmMain::commitPendingEdit()
 
 void TfrmMain::mnuImportClick()
 {
+    importCsv(false);
+}
+
+void TfrmMain::mnuImportPreviewClick()
+{
+    importCsv(true);
+}
+
+void TfrmMain::importCsv(bool preview)
+{
     if (!commitPendingEdit())
         return;
     const QString path =
-        m_platform.dialogs.openFileName(MainText::ImportCaption, MainText::CsvFilter);
+        m_platform.dialogs.openFileName(MainText::ImportCaption, MainText::ImportFilter);
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
@@ -176,7 +121,14 @@ void TfrmMain::mnuImportClick()
         return;
     }
 
-    const ImportPlan plan = planImport(*data, m_keeper->tables());
+    ImportPlan plan = planImport(*data, m_keeper->tables());
+    // A file without names, or whose names are not known, is shown for the user to say.
+    if (plan.status == ImportStatus::NoKnownHeader || preview) {
+        const auto layout = askImportLayout(*data, shownPath, m_platform.dialogs, this);
+        if (!layout)
+            return;
+        plan = planImport(*data, m_keeper->tables(), *layout);
+    }
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
             MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));
@@ -184,6 +136,10 @@ void TfrmMain::mnuImportClick()
     }
     if (plan.status == ImportStatus::NoKnownHeader) {
         m_platform.dialogs.showMessage(MainText::UnknownColumns.arg(shownPath));
+        return;
+    }
+    if (plan.status == ImportStatus::TooLarge) {
+        m_platform.dialogs.showMessage(ImportText::tooLarge(shownPath, plan));
         return;
     }
 
@@ -196,7 +152,31 @@ void TfrmMain::mnuImportClick()
         revealAndSelect(last);
         m_dropPendingEdit = false;
     }
-    m_platform.dialogs.showMessage(importSummary(plan));
+    m_platform.dialogs.showMessage(importSummary(plan, toDisplayText));
+    offerNotLogins(plan);
+}
+
+// Entries the record file cannot keep go, when the user wants, to a file of their own outside
+// the data folder, as an export does.
+void TfrmMain::offerNotLogins(const ImportPlan &plan)
+{
+    if (plan.notLogins.isEmpty() ||
+        !m_platform.dialogs.confirm(ImportText::offerNotLogins(plan.notLogins.size())))
+        return;
+    const QString path = m_platform.dialogs.saveFileName(
+        ImportText::NotLoginsCaption, QDir(exportFolder()).filePath(ImportText::NotLoginsName),
+        MainText::CsvFilter);
+    if (path.isEmpty())
+        return;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (isInDataFolder(path) &&
+        !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
+        return;
+    if (writeFileAtomically(path, csvOf(plan.header, plan.notLogins)) != WriteResult::Written) {
+        m_platform.dialogs.showMessage(ImportText::CannotWriteNotLogins.arg(shownPath));
+        return;
+    }
+    m_platform.dialogs.showMessage(ImportText::wroteNotLogins(plan.notLogins.size(), shownPath));
 }
 
 void TfrmMain::mnuExportClick()

@@ -73,3 +73,13 @@ QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported)
     }
     return out;
 }
+
+QByteArray csvOf(const QByteArrayList &header, const QList<QByteArrayList> &rows)
+{
+    QByteArray out;
+    if (!header.isEmpty())
+        appendRow(out, header);
+    for (const QByteArrayList &row : rows)
+        appendRow(out, row);
+    return out;
+}

@@ -3,6 +3,8 @@
 #include "store/tables.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
 
 #include <functional>
 
@@ -16,3 +18,7 @@ inline const ExportedValue AsStored = [](const QByteArray &stored) { return stor
 // per item in the tree's order, each value (each description line on its own) as exported gives
 // it; the notes are the description lines joined with LF. Rows end with CR LF.
 QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported);
+
+// Rows as a CSV file of their own, the header first where there is one, each value as it is;
+// rows end with CR LF.
+QByteArray csvOf(const QByteArrayList &header, const QList<QByteArrayList> &rows);

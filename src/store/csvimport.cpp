@@ -1,21 +1,15 @@
 #include "store/csvimport.h"
 
-#include "store/csvcolumns.h"
-#include "store/csvreader.h"
+#include "store/csvimportrows.h"
 #include "store/onelinevalue.h"
-#include "store/recordformat.h"
 
-#include <QUrl>
+#include <QHash>
+#include <QSet>
 
 #include <vector>
 
 namespace
 {
-
-QByteArray fieldOf(const QByteArrayList &fields, int column)
-{
-    return column >= 0 && column < fields.size() ? fields.at(column) : QByteArray();
-}
 
 bool isBlank(const QByteArrayList &fields)
 {
@@ -26,49 +20,27 @@ bool isBlank(const QByteArrayList &fields)
     return true;
 }
 
-// A path of nested groups ("Root/Internet/Mail") gives its last part; no group, or the top
-// group of a list alone, gives the import's own group.
-QByteArray groupNameOf(const QByteArray &value)
+// The names items are placed under: a folder path's last part, unless two paths of the file end
+// in the same part (Work/Mail, Home/Mail), which then keep their whole paths apart; no folder
+// gives the import's own group.
+QByteArrayList groupNamesOf(const QList<QByteArrayList> &paths)
 {
-    QByteArrayList parts = value.split('/');
-    parts.removeAll(QByteArray());
-    if (parts.isEmpty() || (parts.size() == 1 && parts.constFirst() == "Root"))
-        return ImportedGroup;
-    return parts.constLast();
-}
-
-// The one-line rule for a value; most values hold nothing it changes, and those are kept as they
-// are without the rule's byte-by-byte scan.
-QByteArray oneLine(const QByteArray &value)
-{
-    for (const char c : value) {
-        // CR, LF, or the first byte of U+2028 and U+2029.
-        if (c == '\r' || c == '\n' || c == '\xE2')
-            return OneLineValue(value);
+    QHash<QByteArray, QSet<QByteArray>> pathsByLast;
+    for (const QByteArrayList &path : paths) {
+        if (!path.isEmpty())
+            pathsByLast[path.constLast()].insert(path.join('/'));
     }
-    return value;
-}
-
-QByteArray hostOf(const QByteArray &url)
-{
-    const QString host = QUrl::fromUserInput(QString::fromUtf8(url)).host();
-    return host.isEmpty() ? UntitledItem : host.toUtf8();
-}
-
-// Description lines as the Add Item dialog's memo gives them: one per line, LF or CR LF ending
-// a line (more CRs before the LF go with it, as a doubled conversion leaves them); an empty text
-// has no lines. A CR elsewhere is a byte of its line, as a stored line may hold one.
-QList<QByteArray> linesOf(const QByteArray &notes)
-{
-    QList<QByteArray> lines;
-    if (notes.isEmpty())
-        return lines;
-    lines = notes.split('\n');
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        while (lines[i].endsWith('\r'))
-            lines[i].chop(1);
+    QByteArrayList names;
+    names.reserve(paths.size());
+    for (const QByteArrayList &path : paths) {
+        if (path.isEmpty())
+            names.append(ImportedGroup);
+        else if (pathsByLast.value(path.constLast()).size() > 1)
+            names.append(path.join('/'));
+        else
+            names.append(path.constLast());
     }
-    return lines;
+    return names;
 }
 
 struct Planner {
@@ -104,79 +76,158 @@ struct Planner {
         return 0;
     }
 
-    void leaveOut(int line, const QByteArray &title, LeftOutReason reason)
+    // Adds the item to the group of its name, or, where that holds 100 items (keys leave room
+    // for no more), to the first of "Name 2", "Name 3", ... with room, made where it is missing.
+    // False when no group can be made for it.
+    bool place(TDetail &item)
     {
-        plan.leftOut.append({line, title, reason});
+        const QByteArray name = item.Group;
+        for (int n = 1;; ++n) {
+            const QByteArray tried = n == 1 ? name : name + ' ' + QByteArray::number(n);
+            int g = groupIndex(tried);
+            if (g == 0) {
+                if (groupCount == MaxGroups)
+                    return false;
+                plan.newGroups.append(tried);
+                g = ++groupCount;
+            } else if (itemsIn[g] == MaxItemsPerGroup) {
+                continue;
+            }
+            if (n > 1 && !plan.continuedGroups.contains(tried))
+                plan.continuedGroups.append(tried);
+            item.Group = tried;
+            ++itemsIn[g];
+            if (!receiving[g]) {
+                receiving[g] = true;
+                ++plan.groupsReceiving;
+            }
+            return true;
+        }
     }
 
-    void add(const CsvRow &row, const CsvColumns &c)
+    void add(TDetail item, const LeftOutRow &row)
     {
-        TDetail item;
-        item.URL = oneLine(fieldOf(row.fields, c.url));
-        // An empty title cell is taken as a file without a title column is.
-        item.Title = oneLine(fieldOf(row.fields, c.title));
-        if (item.Title.isEmpty())
-            item.Title = hostOf(item.URL);
-        item.Login = oneLine(fieldOf(row.fields, c.login));
-        item.Password = oneLine(fieldOf(row.fields, c.password));
-        item.Group = groupNameOf(oneLine(fieldOf(row.fields, c.group)));
-        item.Dscp = linesOf(fieldOf(row.fields, c.notes));
-
-        // The record file's reader drops an item without a login name or a password.
-        if (item.Login.isEmpty())
-            return leaveOut(row.line, item.Title, LeftOutReason::NoLogin);
-        if (item.Password.isEmpty())
-            return leaveOut(row.line, item.Title, LeftOutReason::NoPassword);
-        for (const QByteArray &line : item.Dscp) {
-            if (!isStorableDscpLine(line))
-                return leaveOut(row.line, item.Title, LeftOutReason::UnstorableLine);
-        }
         if (itemCount == MaxItems)
-            return leaveOut(row.line, item.Title, LeftOutReason::TooManyItems);
-        int g = groupIndex(item.Group);
-        if (g == 0) {
-            if (groupCount == MaxGroups)
-                return leaveOut(row.line, item.Title, LeftOutReason::TooManyGroups);
-            plan.newGroups.append(item.Group);
-            g = ++groupCount;
-        }
-        // Keys leave room for 100 items a group.
-        if (itemsIn[g] == MaxItemsPerGroup)
-            return leaveOut(row.line, item.Title, LeftOutReason::GroupFull);
-
-        ++itemsIn[g];
+            return plan.leftOut.append({row.line, row.title, LeftOutReason::TooManyItems, {}});
+        if (!place(item))
+            return plan.leftOut.append({row.line, row.title, LeftOutReason::TooManyGroups, {}});
         ++itemCount;
-        if (!receiving[g]) {
-            receiving[g] = true;
-            ++plan.groupsReceiving;
-        }
         plan.items.append(std::move(item));
     }
 };
 
+// The groups a file's items need on their own: each name a group per hundred items.
+int groupsNeeded(const QByteArrayList &names)
+{
+    QHash<QByteArray, int> counts;
+    for (const QByteArray &name : names)
+        ++counts[name];
+    int groups = 0;
+    for (const int n : std::as_const(counts))
+        groups += (n + MaxItemsPerGroup - 1) / MaxItemsPerGroup;
+    return groups;
+}
+
 } // namespace
 
-ImportPlan planImport(const QByteArray &csv, const RecordTables &tables)
+ImportPlan planImport(const QByteArray &csv, const RecordTables &tables, const ImportLayout &layout)
 {
     ImportPlan plan;
-    const CsvRows read = readCsv(csv);
+    const CsvRows read = readCsv(csv, layout.read);
     if (!read.ok()) {
         plan.status = ImportStatus::NotCsv;
         plan.errorLine = read.errorLine;
         return plan;
     }
-    const auto columns =
-        read.rows.isEmpty() ? std::nullopt : recogniseColumns(read.rows.constFirst().fields);
-    if (!columns) {
+    if (read.rows.isEmpty()) {
         plan.status = ImportStatus::NoKnownHeader;
         return plan;
     }
-    Planner planner(tables, plan);
-    for (qsizetype r = 1; r < read.rows.size(); ++r) {
-        // A row of empty cells is what a spreadsheet leaves below its data.
-        if (!isBlank(read.rows.at(r).fields))
-            planner.add(read.rows.at(r), *columns);
+    const QByteArrayList &first = read.rows.constFirst().fields;
+    CsvColumns columns = layout.roles.isEmpty() ? columnsOf(first) : columnsFromRoles(layout.roles);
+    // Without names, rows may still name their own values in pairs; they have no columns.
+    const bool pairs = layout.roles.isEmpty() && isPairRow(first);
+    if (pairs)
+        columns = CsvColumns();
+    else if (!columns.importable()) {
+        plan.status = ImportStatus::NoKnownHeader;
+        return plan;
     }
+    const qsizetype firstDataRow = layout.firstRowNames && !pairs ? 1 : 0;
+    // A column without a name is named by its place.
+    QByteArrayList names = firstDataRow == 1 ? first : QByteArrayList();
+    for (qsizetype col = 0; col < columns.roles.size(); ++col) {
+        if (col == names.size())
+            names.append(QByteArray());
+        // A name goes before a value on a description line: one line of its own.
+        names[col] = OneLineValue(names.at(col)).trimmed();
+        if (names.at(col).isEmpty())
+            names[col] = "Column " + QByteArray::number(col + 1);
+    }
+
+    const CsvRowReader reader(columns, names, read.rows, firstDataRow);
+    std::vector<RowEntry> entries;
+    QList<QByteArrayList> paths;
+    std::vector<bool> unread(size_t(columns.roles.size()), false);
+    for (qsizetype r = firstDataRow; r < read.rows.size(); ++r) {
+        const CsvRow &row = read.rows.at(r);
+        // A row of empty cells is what a spreadsheet leaves below its data.
+        if (isBlank(row.fields))
+            continue;
+        for (qsizetype col = 0; col < row.fields.size() && col < columns.roles.size(); ++col) {
+            if (columns.roles.at(col) == ColumnRole::Unread &&
+                !row.fields.at(col).trimmed().isEmpty())
+                unread[size_t(col)] = true;
+        }
+        RowEntry entry = pairs ? readPairRow(row) : reader.read(row);
+        if (entry.what == RowEntry::What::Folder)
+            continue;
+        if (entry.what == RowEntry::What::Item)
+            paths.append(entry.groupPath);
+        if (entry.leftOut.reason == LeftOutReason::NotALogin &&
+            entry.what == RowEntry::What::LeftOut)
+            plan.notLogins.append(row.fields);
+        entries.push_back(std::move(entry));
+    }
+
+    const QByteArrayList groupNames = groupNamesOf(paths);
+    const int fileGroups = groupsNeeded(groupNames);
+    if (groupNames.size() > MaxItems || fileGroups > MaxGroups) {
+        ImportPlan refused;
+        refused.status = ImportStatus::TooLarge;
+        refused.fileItems = int(groupNames.size());
+        refused.fileGroups = fileGroups;
+        return refused;
+    }
+
+    Planner planner(tables, plan);
+    std::vector<bool> keptAsLines(size_t(columns.roles.size()), false);
+    qsizetype next = 0;
+    for (RowEntry &entry : entries) {
+        if (entry.what == RowEntry::What::LeftOut) {
+            plan.leftOut.append(entry.leftOut);
+            continue;
+        }
+        entry.item.Group = groupNames.at(next++);
+        const qsizetype before = plan.items.size();
+        planner.add(std::move(entry.item), entry.leftOut);
+        if (plan.items.size() > before) {
+            for (const int col : std::as_const(entry.lineColumns))
+                keptAsLines[size_t(col)] = true;
+            for (const QByteArray &name : std::as_const(entry.lineNames)) {
+                if (!plan.keptAsLines.contains(name))
+                    plan.keptAsLines.append(name);
+            }
+        }
+    }
+    for (qsizetype col = 0; col < columns.roles.size(); ++col) {
+        if (keptAsLines[size_t(col)])
+            plan.keptAsLines.append(names.at(col));
+        if (unread[size_t(col)])
+            plan.unread.append(names.at(col));
+    }
+    if (!plan.notLogins.isEmpty())
+        plan.header = names;
     return plan;
 }
 

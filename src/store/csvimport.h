@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/csvcolumns.h"
+#include "store/csvreader.h"
 #include "store/nodetree.h"
 #include "store/tables.h"
 
@@ -14,6 +16,7 @@ enum class ImportStatus {
     Planned,
     NotCsv,        // the data is not well-formed CSV
     NoKnownHeader, // the first row names no login name or no password column
+    TooLarge,      // the file alone holds more items or groups than the record file keeps
 };
 
 // Why a row did not become an item: the record file could not keep it, or the tables are full.
@@ -21,15 +24,33 @@ enum class LeftOutReason {
     NoLogin,
     NoPassword,
     UnstorableLine,
-    GroupFull,
+    NotALogin, // a secure note, a card, an identity: no login name or no password
     TooManyGroups,
     TooManyItems,
 };
 
 struct LeftOutRow {
+    LeftOutRow() = default;
+    LeftOutRow(int l, QByteArray t, LeftOutReason r, QByteArray k = {})
+        : line(l), title(std::move(t)), reason(r), kind(std::move(k))
+    {
+    }
+
     int line = 0; // where the row starts in the file, from 1
+    // The title the row gives (or its URL's host); empty where it gives neither.
     QByteArray title;
     LeftOutReason reason = LeftOutReason::NoLogin;
+    // For NotALogin, what the entry is ("secure note", "card", "identity", or the file's word).
+    QByteArray kind;
+};
+
+// How to read the file, where the user chose it in the preview; the defaults read it as its
+// own names and bytes say.
+struct ImportLayout {
+    CsvReadOptions read;
+    bool firstRowNames = true;
+    // A role per column; empty: from the names of the first row.
+    QList<ColumnRole> roles;
 };
 
 struct ImportPlan {
@@ -43,6 +64,23 @@ struct ImportPlan {
     // How many groups, existing or new, receive items.
     int groupsReceiving = 0;
     QList<LeftOutRow> leftOut;
+
+    // Groups that took the items a group of the same name without its number had no room for
+    // ("Imported 2" after "Imported"), in the order they were first used.
+    QByteArrayList continuedGroups;
+    // The names of the columns kept as description lines of items imported, and of the columns
+    // holding values that were not read, in the file's order.
+    QByteArrayList keptAsLines;
+    QByteArrayList unread;
+
+    // For TooLarge, the items and groups the file would make on its own.
+    int fileItems = 0;
+    int fileGroups = 0;
+
+    // The column names and the rows of the entries left out as not logins, as the file gave
+    // them, so that they can be written to a file of their own.
+    QByteArrayList header;
+    QList<QByteArrayList> notLogins;
 };
 
 // The group an item goes into when its row names none.
@@ -51,7 +89,8 @@ inline const QByteArray ImportedGroup = "Imported";
 inline const QByteArray UntitledItem = "Untitled";
 
 // Reads CSV data and plans its items against the tables as they are.
-ImportPlan planImport(const QByteArray &csv, const RecordTables &tables);
+ImportPlan planImport(const QByteArray &csv, const RecordTables &tables,
+                      const ImportLayout &layout = {});
 
 // Adds a planned import to the tables and the tree as the Add Item dialog adds an item: each new
 // group at the end, each item appended to Items and its node to its group's nodes. Returns the

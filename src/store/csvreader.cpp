@@ -72,16 +72,46 @@ const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 // UTF-16 as some tools write it: its byte-order mark, then a first character in the ASCII range,
 // as the name of a column is. Data in UTF-8 or a single-byte code page can start with the same
 // two bytes ("\xFF\xFE"), but then a byte other than NUL follows in place of the high half.
-std::optional<QStringDecoder::Encoding> utf16Encoding(const QByteArray &data)
+std::optional<CsvEncoding> utf16ByMark(const QByteArray &data)
 {
     if (data.size() < 4)
         return std::nullopt;
     const auto at = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
     if (at(0) == 0xFF && at(1) == 0xFE && at(2) != 0 && at(2) < 0x80 && at(3) == 0)
-        return QStringDecoder::Utf16LE;
+        return CsvEncoding::Utf16LE;
     if (at(0) == 0xFE && at(1) == 0xFF && at(2) == 0 && at(3) != 0 && at(3) < 0x80)
-        return QStringDecoder::Utf16BE;
+        return CsvEncoding::Utf16BE;
     return std::nullopt;
+}
+
+// UTF-16 without a byte-order mark: the column names and most values of a password list are
+// ASCII, whose characters have one zero byte, always on the same side. Text in UTF-8 or a
+// single-byte code page rarely holds zero bytes, and never before its first character.
+std::optional<CsvEncoding> utf16ByZeros(const QByteArray &data)
+{
+    const qsizetype pairs = std::min<qsizetype>(data.size(), 1024) / 2;
+    if (pairs < 2)
+        return std::nullopt;
+    qsizetype highZeros = 0; // little endian: the second byte of a pair
+    qsizetype lowZeros = 0;
+    for (qsizetype p = 0; p < pairs; ++p) {
+        lowZeros += data[2 * p] == 0 ? 1 : 0;
+        highZeros += data[2 * p + 1] == 0 ? 1 : 0;
+    }
+    // The first character, a column name's, is ASCII too: values holding zero bytes below a
+    // header in UTF-8 are not UTF-16.
+    if (lowZeros == 0 && highZeros * 2 >= pairs && data[0] != 0 && data[1] == 0)
+        return CsvEncoding::Utf16LE;
+    if (highZeros == 0 && lowZeros * 2 >= pairs && data[0] == 0 && data[1] != 0)
+        return CsvEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+CsvEncoding encodingOf(const QByteArray &data)
+{
+    if (const auto marked = utf16ByMark(data))
+        return *marked;
+    return utf16ByZeros(data).value_or(CsvEncoding::Bytes);
 }
 
 // The separator of the first row that is not blank: the most frequent of comma, semicolon and
@@ -116,13 +146,19 @@ char separatorOf(const QByteArray &data, qsizetype from)
 
 } // namespace
 
-CsvRows readCsv(const QByteArray &data)
+CsvRows readCsv(const QByteArray &data, const CsvReadOptions &options)
 {
-    if (const auto encoding = utf16Encoding(data)) {
-        QStringDecoder decoder(*encoding);
-        // The decoder drops the byte-order mark; its replacement characters stand for what is
+    const CsvEncoding encoding =
+        options.encoding == CsvEncoding::Guess ? encodingOf(data) : options.encoding;
+    if (encoding != CsvEncoding::Bytes) {
+        QStringDecoder decoder(encoding == CsvEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                : QStringDecoder::Utf16BE);
+        // The decoder drops a byte-order mark; its replacement characters stand for what is
         // not UTF-16.
-        return readCsv(QString(decoder(data)).toUtf8());
+        CsvRows rows =
+            readCsv(QString(decoder(data)).toUtf8(), {options.separator, CsvEncoding::Bytes});
+        rows.encoding = encoding;
+        return rows;
     }
 
     Collector c;
@@ -134,7 +170,8 @@ CsvRows readCsv(const QByteArray &data)
     csv_set_space_func(&parser, noSpaces);
 
     const qsizetype start = data.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    csv_set_delim(&parser, static_cast<unsigned char>(separatorOf(data, start)));
+    c.result.separator = options.separator != 0 ? options.separator : separatorOf(data, start);
+    csv_set_delim(&parser, static_cast<unsigned char>(c.result.separator));
     // Fed one line at a time, so the callbacks know the line they are on.
     for (qsizetype from = start; from < data.size(); ++c.line) {
         const qsizetype end = lineEnd(data, from);

@@ -1,12 +1,17 @@
+#include "import/frmImportPreview.h"
 #include "mainwindow.h"
 #include "platform/text.h"
 #include "store/csvexport.h"
 #include "store/memorytree.h"
 #include "store/recordformat.h"
+#include "support/modalanswer.h"
 #include "support/userinput.h"
+#include "ui_frmImportPreview.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +24,8 @@ class TestCsvCommands : public QObject
     static inline const QString ImportCaption = QStringLiteral("Import");
     static inline const QString ExportCaption = QStringLiteral("Export");
     static inline const QString Filter = QStringLiteral("CSV files (*.csv);;All files (*)");
+    static inline const QString ImportFilter =
+        QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)");
     static inline const QString ExportWarning =
         QStringLiteral("The exported file holds every password in plain text: anyone who can "
                        "read the file can read them. Export anyway?");
@@ -45,7 +52,7 @@ class TestCsvCommands : public QObject
     // Imports the file chosen in the chooser; the box that follows shows message.
     static void import(MainWindow &m, const QString &path, const QString &message)
     {
-        m.platform.dialogs.expectOpenFile(ImportCaption, Filter, path);
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
         if (!message.isEmpty())
             m.platform.dialogs.expectMessage(message);
         m.ui().mnuImport->trigger();
@@ -141,12 +148,14 @@ private slots:
         const QList<QAction *> actions = m.ui().mnuFile->actions();
         const qsizetype import = actions.indexOf(m.ui().mnuImport);
         QVERIFY(actions.indexOf(m.ui().mnuChgPw) < import);
-        QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 1);
-        QCOMPARE(actions.at(import + 2), m.ui().mnuOptions);
-        QVERIFY(actions.at(import + 3)->isSeparator());
-        QCOMPARE(actions.at(import + 4), m.ui().mnuLock);
-        QCOMPARE(actions.at(import + 5), m.ui().mnuExit);
+        QCOMPARE(actions.indexOf(m.ui().mnuImportPreview), import + 1);
+        QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 2);
+        QCOMPARE(actions.at(import + 3), m.ui().mnuOptions);
+        QVERIFY(actions.at(import + 4)->isSeparator());
+        QCOMPARE(actions.at(import + 5), m.ui().mnuLock);
+        QCOMPARE(actions.at(import + 6), m.ui().mnuExit);
         QCOMPARE(m.ui().mnuImport->text(), "Import...");
+        QCOMPARE(m.ui().mnuImportPreview->text(), "Import with Preview...");
         QCOMPARE(m.ui().mnuExport->text(), "Export...");
     }
 
@@ -202,13 +211,28 @@ private slots:
                               "No login name: 2 (No login, Break only)\n"
                               "No password: 1 (No password)\n"
                               "A notes line reading </Dscp>: 1 (Bad note)");
-        QTest::newRow("a full group, the first titles listed")
+        QTest::newRow("the first titles listed")
             << generated({99})
-            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,l,p\nG0,c,l,p\n"
-                          "G0,%1,l,p\nG0,e,l,p\n")
+            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,,p\nG0,c,,p\n"
+                          "G0,%1,,p\nG0,e,,p\n")
             << QStringLiteral("Imported 1 item into 1 group.\n\n"
                               "Left out, as the record file could not keep them:\n"
-                              "Group full (100 items): 4 (b, c, %1, ...)");
+                              "No login name: 4 (b, c, %1, ...)");
+        QTest::newRow("a full group goes on in another")
+            << generated({99, 100})
+            << QByteArray("Group,Title,Username,Password\nG0,a,l,p\nG0,b,l,p\nG1,c,l,p\n")
+            << QStringLiteral("Imported 3 items into 3 groups.\n\n"
+                              "Groups full at 100 items went on in: G0 2, G1 2.");
+        QTest::newRow("columns kept as lines and not read, a row named by its line")
+            << generated({0})
+            << QByteArray("url,username,password,totp,guid,extra\n"
+                          "https://a.example/,l,p,JBSW,{1},\n"
+                          ",,p,,{2},\n")
+            << QStringLiteral("Imported 1 item into 1 group.\n\n"
+                              "Kept as description lines \"Name: value\": totp.\n"
+                              "Not read: guid.\n\n"
+                              "Left out, as the record file could not keep them:\n"
+                              "No login name: 1 (line 3)");
         QTest::newRow("a long title cut")
             << generated({0})
             << QByteArray("Title,Username,Password\n" + QByteArray(30, 'a') + QByteArray(30, 'b') +
@@ -260,21 +284,15 @@ private slots:
         QTest::newRow("a device") << QStringLiteral("/dev/zero")
                                   << QStringLiteral(
                                          "Cannot read \"/dev/zero\"; nothing was imported.");
+        QTest::newRow("no rows")
+            << csvFixture("empty.csv")
+            << QStringLiteral("\"%1\" holds no rows to import.").arg(csvFixture("empty.csv"));
         QTest::newRow("not CSV")
             << csvFixture("unclosed-quote.csv")
             << QStringLiteral("\"%1\" is not a CSV file that can be read: line 2 holds a quote "
                               "out of place or a quoted field that is never closed. Nothing was "
                               "imported.")
                    .arg(csvFixture("unclosed-quote.csv"));
-        QTest::newRow("unknown columns")
-            << csvFixture("unknown-header.csv")
-            << QStringLiteral("\"%1\" was not imported: its first row does not name the columns "
-                              "of a password list. Expected is one of these rows, its names in "
-                              "any order, other columns allowed:\n"
-                              "Group,Title,Username,Password,URL,Notes\n"
-                              "name,url,username,password,note\n"
-                              "folder,name,login_uri,login_username,login_password,notes")
-                   .arg(csvFixture("unknown-header.csv"));
     }
     void refusedFileChangesNothing()
     {
@@ -289,6 +307,163 @@ private slots:
         QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
         QCOMPARE(m.tree().topLevelItemCount(), 2);
         QCOMPARE(m.tree().currentItem(), m.item(1, 0));
+    }
+
+    // A file whose columns are not known opens the preview: cancelled, nothing changes; with
+    // roles chosen, it imports as a known file would.
+    void unknownColumnsOpenThePreview_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("roles chosen") << false;
+    }
+    void unknownColumnsOpenThePreview()
+    {
+        QFETCH(bool, cancelled);
+        MainWindow m;
+        const QString path = csvFixture("unknown-header.csv");
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
+        if (!cancelled)
+            m.platform.dialogs.expectMessage(
+                QStringLiteral("Imported 1 item into 1 group.\n\n"
+                               "Kept as description lines \"Name: value\": Where."));
+        ModalAnswer answer([cancelled](QWidget *dialog) {
+            auto *preview = qobject_cast<TfrmImportPreview *>(dialog);
+            QVERIFY(preview);
+            // "Where,Who,Secret Word": no name is known, so the first row is taken as data.
+            QVERIFY(!preview->form()->cbFirstRowNames->isChecked());
+            if (cancelled) {
+                preview->reject();
+                return;
+            }
+            preview->form()->cbFirstRowNames->setChecked(true);
+            preview->roleBoxes().at(1)->setCurrentIndex(int(ColumnRole::Login));
+            preview->roleBoxes().at(2)->setCurrentIndex(int(ColumnRole::Password));
+            QTest::mouseClick(preview->importButton(), Qt::LeftButton);
+        });
+        m.ui().mnuImport->trigger();
+        QVERIFY(answer.answered());
+        if (cancelled) {
+            QCOMPARE(m.tables().ItemCount, 3);
+            QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+            return;
+        }
+        QCOMPARE(m.tables().ItemCount, 4);
+        const TDetail &item = m.tables().Items[4];
+        QCOMPARE(item.Login, "alice");
+        QCOMPARE(item.Password, "s3cret");
+        QCOMPARE(item.Title, "Untitled");
+        QCOMPARE(item.Dscp, QByteArrayList{"Where: Mail"});
+        checkSaved(m);
+    }
+
+    // Asked for, the preview opens for a file whose names are known too, with the roles they
+    // give; what it shows is what is imported.
+    void previewOnRequest()
+    {
+        MainWindow m;
+        const QString path = csvFixture("browser-named.csv");
+        m.platform.dialogs.expectOpenFile(ImportCaption, ImportFilter, path);
+        m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
+        ModalAnswer answer([](QWidget *dialog) {
+            auto *preview = qobject_cast<TfrmImportPreview *>(dialog);
+            QVERIFY(preview);
+            QVERIFY(preview->form()->cbFirstRowNames->isChecked());
+            QCOMPARE(preview->layout().roles,
+                     (QList<ColumnRole>{ColumnRole::Title, ColumnRole::Url, ColumnRole::Login,
+                                        ColumnRole::Password, ColumnRole::Notes}));
+            // The notes go elsewhere this time: into a group of their name.
+            preview->roleBoxes().at(4)->setCurrentIndex(int(ColumnRole::Group));
+            QTest::mouseClick(preview->importButton(), Qt::LeftButton);
+        });
+        m.ui().mnuImportPreview->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(m.tables().ItemCount, 5);
+        QCOMPARE(m.tables().Items[4].Group, "work account");
+        QCOMPARE(m.tables().Items[5].Group, "Imported");
+        checkSaved(m);
+    }
+
+    // A file that alone holds more than the record file keeps is refused before anything is
+    // written, with its numbers.
+    void tooLargeFileChangesNothing()
+    {
+        MainWindow m;
+        QByteArray csv = "name,url,username,password\n";
+        for (int i = 0; i < 10000; ++i)
+            csv += "t" + QByteArray::number(i) + ",https://x.example/,l,p\n";
+        const QString path = m_outside.filePath(QStringLiteral("big.csv"));
+        QVERIFY(writeAllTo(path, csv));
+        const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
+        import(m, path,
+               QStringLiteral("\"%1\" holds 10000 items, which need 100 groups of at most 100 "
+                              "items; the record file keeps at most 500 items in 50 groups. "
+                              "Nothing was imported.")
+                   .arg(path));
+        QCOMPARE(m.tables().ItemCount, 3);
+        QCOMPARE(readAllOf(QStringLiteral("Info.trm")), file);
+    }
+
+    // Entries that are not logins are named, then offered to be written to a file of their own,
+    // owner-only, outside the data folder unless the user insists.
+    void notLoginsOfferedToAFile_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("where"); // "outside", "data folder", "" for Cancel
+        QTest::newRow("No") << false << QString();
+        QTest::newRow("Yes, chooser cancelled") << true << QString();
+        QTest::newRow("Yes, outside") << true << QStringLiteral("outside");
+        QTest::newRow("Yes, into the data folder, then No") << true << QStringLiteral("data");
+    }
+    void notLoginsOfferedToAFile()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, where);
+        MainWindow m;
+        const QString csv = QStringLiteral(TRESMORA_FIXTURES "/csv/programs/proton-pass.csv");
+        const QString path = where == "data" ? m.dir.file(QStringLiteral("notes.csv"))
+                                             : m_outside.filePath(QStringLiteral("notes.csv"));
+        QFile::remove(path);
+        auto &d = m.platform.dialogs;
+        d.expectOpenFile(ImportCaption, ImportFilter, csv);
+        d.expectMessage(QStringLiteral("Imported 1 item into 1 group.\n\n"
+                                       "Not read: createTime, modifyTime.\n\n"
+                                       "Left out, as the record file could not keep them:\n"
+                                       "Alias, not a login: 1 (Newsletter alias)\n"
+                                       "Secure note, not a login: 1 (Door code)"));
+        d.expectConfirm(QStringLiteral("2 entries were left out as not logins. Write them to a CSV "
+                                       "file of their own, outside the data folder, so that "
+                                       "nothing is lost?"),
+                        answer);
+        if (answer)
+            d.expectSaveFile(
+                QStringLiteral("Save the Entries Not Imported"),
+                QDir(documents()).filePath(QStringLiteral("tresmora-not-imported.csv")), Filter,
+                where.isEmpty() ? QString() : path);
+        if (where == "data")
+            d.expectConfirm(
+                QStringLiteral("\"%1\" is in Tresmora's data folder. Whatever copies that folder "
+                               "(a file-sync program, your backups) would copy every password in "
+                               "this file too, in plain text. Export there anyway?")
+                    .arg(path),
+                false);
+        if (where == "outside")
+            d.expectMessage(QStringLiteral("Wrote 2 entries to \"%1\".").arg(path));
+        m.ui().mnuImport->trigger();
+
+        QCOMPARE(m.tables().ItemCount, 4);
+        checkSaved(m);
+        QCOMPARE(QFile::exists(path), where == "outside");
+        if (where == "outside") {
+            QCOMPARE(readAllOf(path),
+                     QByteArray("type,name,url,email,username,password,note,totp,createTime,"
+                                "modifyTime,vault\r\n"
+                                "note,Door code,,,,,1234#,,1700000000,1700000001,Personal\r\n"
+                                "alias,Newsletter alias,,news.alias@example.org,,,,,1700000000,"
+                                "1700000001,Personal\r\n"));
+            QCOMPARE(QFileInfo(path).permissions() & AnyoneElse, QFileDevice::Permissions());
+        }
     }
 
     void cancelledImportChangesNothing()

@@ -120,7 +120,8 @@ private slots:
         QVERIFY(m.ui().mnuExitApp->isEnabled());
         for (QAction *a : {m.ui().mnuLock, m.ui().mnuCopyPw, m.ui().mnuCopyLogin, m.ui().mnuGoURL,
                            m.ui().mnuShowApp, m.ui().mnuChgPw, m.ui().mnuProtect, m.ui().mnuImport,
-                           m.ui().mnuExport, m.ui().mnuOptions, m.ui().mnuAddGrp, m.ui().mnuPwCopy})
+                           m.ui().mnuImportPreview, m.ui().mnuExport, m.ui().mnuOptions,
+                           m.ui().mnuAddGrp, m.ui().mnuPwCopy})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!m.ui().centralwidget->isEnabled());
         QCOMPARE(m.window->trayIcon()->toolTip(), "Tresmora (locked)");

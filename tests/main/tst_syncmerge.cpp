@@ -117,9 +117,10 @@ private slots:
             QVERIFY(writeAllTo("list.csv", "Group,Title,Username,Password,URL,Notes\n"
                                            "Shops,Pens,me,pw,,\n"
                                            "Travel,Trains,me,pw,,\n"));
-            m.platform.dialogs.expectOpenFile(QStringLiteral("Import"),
-                                              QStringLiteral("CSV files (*.csv);;All files (*)"),
-                                              QDir::current().filePath("list.csv"));
+            m.platform.dialogs.expectOpenFile(
+                QStringLiteral("Import"),
+                QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)"),
+                QDir::current().filePath("list.csv"));
             m.platform.dialogs.expectMessage(QStringLiteral("Imported 2 items into 2 groups."));
             m.ui().mnuImport->trigger();
         }) << QStringList{"Mail",    "  New mail", "  Home mail", "  Work mail", "Shops",

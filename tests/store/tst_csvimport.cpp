@@ -9,7 +9,7 @@ using LeftOuts = QList<LeftOutRow>;
 
 bool operator==(const LeftOutRow &a, const LeftOutRow &b)
 {
-    return a.line == b.line && a.title == b.title && a.reason == b.reason;
+    return a.line == b.line && a.title == b.title && a.reason == b.reason && a.kind == b.kind;
 }
 
 namespace QTest
@@ -24,7 +24,7 @@ template <> char *toString(const TDetail &d)
 template <> char *toString(const LeftOutRow &r)
 {
     return qstrdup(QByteArray("{line " + QByteArray::number(r.line) + " | " + r.title +
-                              " | reason " + QByteArray::number(int(r.reason)) + "}")
+                              " | reason " + QByteArray::number(int(r.reason)) + " " + r.kind + "}")
                        .constData());
 }
 } // namespace QTest
@@ -103,10 +103,11 @@ private slots:
             << Details{detail("Social", "Chat", "carol", "c4rol!", "https://chat.example.com",
                               {"two", "lines"}),
                        detail("Imported", "Repo", "dan", "d@n", "https://code.example.com")};
+        // "extra" names the notes in one export; here the notes have a column of their own.
         QTest::newRow("any letter case and order, blanks around names, extra column")
             << csvFixture("any-order.csv") << QByteArrayList{} << 1
             << Details{detail("Web Mail", "Shuffled", "erin", "pw", "https://x.example/",
-                              {"note text"})};
+                              {"note text", "extra: ignored"})};
         QTest::newRow("quoting, byte-order mark, bytes that are not UTF-8")
             << csvFixture("quoting.csv") << QByteArrayList{} << 1
             << Details{detail("eShop", "Shop, the big one", "say \"hi\"", "  padded  ",
@@ -190,8 +191,22 @@ private slots:
         QTest::newRow("no login column")
             << QByteArrayList{"name", "url", "password"} << false << QList<int>{};
         QTest::newRow("other names")
-            << QByteArrayList{"Account", "Login Name", "Password", "Web Site"} << false
-            << QList<int>{};
+            << QByteArrayList{"Account", "Login Name", "Password", "Web Site"} << true
+            << QList<int>{-1, 0, 1, 2, 3, -1};
+        QTest::newRow("punctuation and case do not count")
+            << QByteArrayList{"LOGIN_NAME", "pass-word", "!group_name", "Web  Site"} << true
+            << QList<int>{2, -1, 0, 1, 3, -1};
+        QTest::newRow("German") << QByteArrayList{"Titel",    "Benutzername", "Passwort",
+                                                  "Webseite", "Notizen",      "Gruppe"}
+                                << true << QList<int>{5, 0, 1, 2, 3, 4};
+        QTest::newRow("Dutch") << QByteArrayList{"Groep", "Naam", "Gebruikersnaam", "Wachtwoord",
+                                                 "Opmerkingen"}
+                               << true << QList<int>{0, 1, 2, 3, -1, 4};
+        QTest::newRow("an e-mail column stands in for the login name")
+            << QByteArrayList{"name", "email", "password"} << true
+            << QList<int>{-1, 0, -1, 2, -1, -1};
+        QTest::newRow("unknown names")
+            << QByteArrayList{"Where", "Who", "Secret Word"} << false << QList<int>{};
         QTest::newRow("no header") << QByteArrayList{} << false << QList<int>{};
     }
     void recognition()
@@ -233,22 +248,12 @@ private slots:
         QTest::addColumn<QByteArrayList>("importedTitles");
         QTest::addColumn<LeftOuts>("leftOut");
 
-        QTest::newRow("group fills up")
+        QTest::newRow("a full group goes on in another")
             << QList<int>{99, 0} << QByteArrayList{"G0,a,l,p", "G0,b,l,p", "G1,c,l,p"}
-            << QByteArrayList{"a", "c"} << LeftOuts{{3, "b", LeftOutReason::GroupFull}};
-        QTest::newRow("new group fills up") << QList<int>{0} <<
-            [] {
-                QByteArrayList rows;
-                for (int i = 0; i < 101; ++i)
-                    rows << "New,t" + QByteArray::number(i) + ",l,p";
-                return rows;
-            }() <<
-            [] {
-                QByteArrayList titles;
-                for (int i = 0; i < 100; ++i)
-                    titles << "t" + QByteArray::number(i);
-                return titles;
-            }() << LeftOuts{{102, "t100", LeftOutReason::GroupFull}};
+            << QByteArrayList{"a", "b", "c"} << LeftOuts{};
+        QTest::newRow("a group going on takes the fiftieth place")
+            << (QList<int>(48, 0) << 100) << QByteArrayList{"G48,a,l,p", "New,b,l,p", "G48,c,l,p"}
+            << QByteArrayList{"a", "c"} << LeftOuts{{3, "b", LeftOutReason::TooManyGroups}};
         QTest::newRow("fiftieth group is the last")
             << QList<int>(48, 0) << QByteArrayList{"A,a,l,p", "B,b,l,p", "C,c,l,p", "A,d,l,p"}
             << QByteArrayList{"a", "b", "d"} << LeftOuts{{4, "c", LeftOutReason::TooManyGroups}};
@@ -286,6 +291,173 @@ private slots:
         QVERIFY(parseRecordFile(serialiseRecordFile(store.tables, LineKey()), LineKey(), reloaded,
                                 tree, [](const QString &message) { QFAIL(qPrintable(message)); }));
         QCOMPARE(reloaded.ItemCount, store.tables.ItemCount);
+    }
+
+    // A group holds 100 items: the rest go on in "Name 2", "Name 3", ..., existing ones first
+    // where they have room; the plan names them.
+    void fullGroupsGoOn_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("rowGroup");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("perGroup"); // items planned in each receiving group
+        QTest::addColumn<QByteArrayList>("newGroups");
+        QTest::addColumn<QByteArrayList>("continued");
+
+        QTest::newRow("480 rows without a group")
+            << QByteArray("Tresmora Info File\n100\n") << QByteArray("name,url,username,password")
+            << QByteArray() << 480 << QList<int>{100, 100, 100, 100, 80}
+            << QByteArrayList{"Imported", "Imported 2", "Imported 3", "Imported 4", "Imported 5"}
+            << QByteArrayList{"Imported 2", "Imported 3", "Imported 4", "Imported 5"};
+        QTest::newRow("a group the file names")
+            << QByteArray(StartedStore) << QByteArray("Group,Title,Username,Password")
+            << QByteArray("Forum,") << 150 << QList<int>{100, 50} << QByteArrayList{"Forum 2"}
+            << QByteArrayList{"Forum 2"};
+        QTest::newRow("an existing full group, and its next one with room")
+            << QByteArray(LoadedStore::generated({0, 100}) + "<Group=G1 2>\n</Group>\n")
+            << QByteArray("Group,Title,Username,Password") << QByteArray("G1,") << 3
+            << QList<int>{3} << QByteArrayList{} << QByteArrayList{"G1 2"};
+    }
+    void fullGroupsGoOn()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, rowGroup);
+        QFETCH(int, rows);
+        QFETCH(QList<int>, perGroup);
+        QFETCH(QByteArrayList, newGroups);
+        QFETCH(QByteArrayList, continued);
+
+        QByteArrayList lines;
+        for (int i = 0; i < rows; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            lines << (header.startsWith("name") ? "t" + n + ",https://x.example/,l,p"
+                                                : rowGroup + "t" + n + ",l,p");
+        }
+        LoadedStore loaded(store);
+        const ImportPlan plan = planImport(csvOf(header, lines), loaded.tables);
+        QCOMPARE(plan.status, ImportStatus::Planned);
+        QCOMPARE(plan.leftOut, LeftOuts{});
+        QCOMPARE(plan.newGroups, newGroups);
+        QCOMPARE(plan.continuedGroups, continued);
+        QList<int> counts;
+        QByteArrayList order;
+        for (const TDetail &item : plan.items) {
+            if (!order.contains(item.Group)) {
+                order << item.Group;
+                counts << 0;
+            }
+            ++counts[order.indexOf(item.Group)];
+        }
+        QCOMPARE(counts, perGroup);
+        QCOMPARE(plan.groupsReceiving, int(perGroup.size()));
+
+        // Added in one go, every item is found from its node and the next start reads them all.
+        const int before = loaded.tables.ItemCount;
+        applyImport(plan, loaded.tables, loaded.tree);
+        QCOMPARE(loaded.tables.ItemCount, before + rows);
+        for (int k = 1; k <= loaded.tables.ItemCount; ++k) {
+            const TDetail &item = loaded.tables.Items[k];
+            const auto node = loaded.tree.child(loaded.tree.root(item.NodeKey / MaxItemsPerGroup),
+                                                item.NodeKey % MaxItemsPerGroup);
+            QCOMPARE(FindItemForNode(loaded.tables, loaded.tree, node), std::optional<int>(k));
+        }
+        RecordTables reloaded;
+        MemoryNodeTree tree;
+        QVERIFY(parseRecordFile(serialiseRecordFile(loaded.tables, LineKey()), LineKey(), reloaded,
+                                tree, [](const QString &message) { QFAIL(qPrintable(message)); }));
+        QCOMPARE(reloaded.ItemCount, loaded.tables.ItemCount);
+    }
+
+    // A file that on its own holds more than the record file keeps is refused whole, with the
+    // numbers, whatever the store holds; rows left out do not count.
+    void fileBeyondTheLimits_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<ImportStatus>("status");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("groups");
+
+        const auto rows = [](int n, int groups, bool withLogin) {
+            QByteArrayList lines;
+            for (int i = 0; i < n; ++i)
+                lines << "G" + QByteArray::number(i % groups) + ",t" + QByteArray::number(i) +
+                             (withLogin ? ",l,p" : ",,p");
+            return csvOf("Group,Title,Username,Password", lines);
+        };
+        QTest::newRow("10,000 rows")
+            << rows(10000, 1, true) << ImportStatus::TooLarge << 10000 << 100;
+        QTest::newRow("501 rows") << rows(501, 10, true) << ImportStatus::TooLarge << 501 << 10;
+        QTest::newRow("51 groups") << rows(51, 51, true) << ImportStatus::TooLarge << 51 << 51;
+        QTest::newRow("500 rows in 50 groups fit")
+            << rows(500, 50, true) << ImportStatus::Planned << 0 << 0;
+        QTest::newRow("rows left out do not count")
+            << rows(600, 60, false) << ImportStatus::Planned << 0 << 0;
+    }
+    void fileBeyondTheLimits()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(ImportStatus, status);
+        QFETCH(int, items);
+        QFETCH(int, groups);
+        LoadedStore store(StartedStore);
+        const ImportPlan plan = planImport(csv, store.tables);
+        QCOMPARE(plan.status, status);
+        QCOMPARE(plan.fileItems, items);
+        QCOMPARE(plan.fileGroups, groups);
+        if (status == ImportStatus::TooLarge) {
+            QVERIFY(plan.items.isEmpty());
+            QVERIFY(plan.newGroups.isEmpty());
+            QVERIFY(plan.leftOut.isEmpty());
+        }
+    }
+
+    // A row left out is named by its title, else its URL's host, else its line.
+    void leftOutRowsNamed()
+    {
+        const ImportPlan plan = planImport(
+            csvOf("name,url,username,password",
+                  {"Titled,,,p", ",https://host.example/,,p", ",,,p", ",not a place,,p"}),
+            RecordTables());
+        QCOMPARE(plan.leftOut, (LeftOuts{{2, "Titled", LeftOutReason::NoLogin},
+                                         {3, "host.example", LeftOutReason::NoLogin},
+                                         {4, "", LeftOutReason::NoLogin},
+                                         {5, "", LeftOutReason::NoLogin}}));
+    }
+
+    // A column name holding a line break still gives one description line per value.
+    void nameWithALineBreak()
+    {
+        const ImportPlan plan =
+            planImport("\"Security\nquestion\",username,password\nfirst pet,l,p\n", RecordTables());
+        QCOMPARE(plan.items.size(), 1);
+        QCOMPARE(plan.items.constFirst().Dscp, QByteArrayList{"Security question: first pet"});
+        QCOMPARE(plan.keptAsLines, QByteArrayList{"Security question"});
+    }
+
+    // Roles chosen for a file without names: the first row is data, the columns go where they
+    // were given, an unread column is not read and the others are kept as "Column N" lines.
+    void chosenLayout()
+    {
+        ImportLayout layout;
+        layout.firstRowNames = false;
+        layout.read.separator = ';';
+        layout.roles = {ColumnRole::Title,  ColumnRole::Login, ColumnRole::Password,
+                        ColumnRole::Unread, ColumnRole::Line,  ColumnRole::Url};
+        const ImportPlan plan = planImport("Mail;alice;pw,1;42;blue;https://m.example/\n"
+                                           "Shop;bob;pw2;43;;\n",
+                                           RecordTables(), layout);
+        QCOMPARE(plan.status, ImportStatus::Planned);
+        QCOMPARE(plan.items, (Details{detail("Imported", "Mail", "alice", "pw,1",
+                                             "https://m.example/", {"Column 5: blue"}),
+                                      detail("Imported", "Shop", "bob", "pw2")}));
+        QCOMPARE(plan.keptAsLines, QByteArrayList{"Column 5"});
+        QCOMPARE(plan.unread, QByteArrayList{"Column 4"});
+
+        // Without a password column nothing can be imported.
+        layout.roles = {ColumnRole::Title, ColumnRole::Login};
+        QCOMPARE(planImport("a;b\n", RecordTables(), layout).status, ImportStatus::NoKnownHeader);
     }
 
     // Applying adds groups and items as the Add Item dialog would and leaves the rest alone.

@@ -70,6 +70,20 @@ private slots:
                                                << Rows{{"a", "\xC3\xA9"}, {"b"}} << Lines{1, 2};
         QTest::newRow("UTF-16, big endian") << QByteArray("\xFE\xFF\0a\0;\0\xE9\0\n\0b", 12)
                                             << Rows{{"a", "\xC3\xA9"}, {"b"}} << Lines{1, 2};
+        QTest::newRow("UTF-16, little endian, no byte-order mark")
+            << QByteArray("a\0,\0\xE9\0\n\0b\0", 10) << Rows{{"a", "\xC3\xA9"}, {"b"}}
+            << Lines{1, 2};
+        QTest::newRow("UTF-16, big endian, no byte-order mark")
+            << QByteArray("\0a\0;\0\xE9\0\n\0b", 10) << Rows{{"a", "\xC3\xA9"}, {"b"}}
+            << Lines{1, 2};
+        // A zero byte here and there is a value's, not a sign of UTF-16.
+        QTest::newRow("zero bytes in a value")
+            << QByteArray("ab,c\0\nd,e\n", 10) << Rows{{"ab", QByteArray("c\0", 2)}, {"d", "e"}}
+            << Lines{1, 2};
+        // Values of zero bytes below names in ASCII: the names say it is not UTF-16.
+        QTest::newRow("zero bytes in most values")
+            << QByteArray("abc,d\n\0x\0y\0z\0w\0v\0u\0t\0s\n", 23)
+            << Rows{{"abc", "d"}, {QByteArray("\0x\0y\0z\0w\0v\0u\0t\0s", 16)}} << Lines{1, 2};
         QTest::newRow("nothing") << QByteArray() << Rows{} << Lines{};
         QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Rows{} << Lines{};
     }
@@ -89,6 +103,51 @@ private slots:
         }
         QCOMPARE(fields, rows);
         QCOMPARE(starts, lines);
+    }
+
+    // The separator and the encoding the user chose count over the guesses, and the rows say
+    // what they were read with.
+    void chosenOptions_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<CsvEncoding>("encoding");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<char>("usedSeparator");
+        QTest::addColumn<CsvEncoding>("usedEncoding");
+
+        QTest::newRow("guessed") << QByteArray("a;b,c;d\n") << char(0) << CsvEncoding::Guess
+                                 << Rows{{"a", "b,c", "d"}} << ';' << CsvEncoding::Bytes;
+        QTest::newRow("comma chosen") << QByteArray("a;b,c;d\n") << ',' << CsvEncoding::Guess
+                                      << Rows{{"a;b", "c;d"}} << ',' << CsvEncoding::Bytes;
+        QTest::newRow("tab chosen") << QByteArray("a,b\tc\n") << '\t' << CsvEncoding::Guess
+                                    << Rows{{"a,b", "c"}} << '\t' << CsvEncoding::Bytes;
+        QTest::newRow("UTF-16 guessed")
+            << QByteArray("a\0,\0b\0", 6) << char(0) << CsvEncoding::Guess << Rows{{"a", "b"}}
+            << ',' << CsvEncoding::Utf16LE;
+        QTest::newRow("bytes chosen over UTF-16")
+            << QByteArray("a\0,\0b\0", 6) << char(0) << CsvEncoding::Bytes
+            << Rows{{QByteArray("a\0", 2), QByteArray("\0b\0", 3)}} << ',' << CsvEncoding::Bytes;
+        QTest::newRow("UTF-16 big endian chosen")
+            << QByteArray("\0a\0,\0b", 6) << char(0) << CsvEncoding::Utf16BE << Rows{{"a", "b"}}
+            << ',' << CsvEncoding::Utf16BE;
+    }
+    void chosenOptions()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(char, separator);
+        QFETCH(CsvEncoding, encoding);
+        QFETCH(Rows, rows);
+        QFETCH(char, usedSeparator);
+        QFETCH(CsvEncoding, usedEncoding);
+        const CsvRows read = readCsv(data, {separator, encoding});
+        QVERIFY(read.ok());
+        Rows fields;
+        for (const CsvRow &row : read.rows)
+            fields << row.fields;
+        QCOMPARE(fields, rows);
+        QCOMPARE(read.separator, usedSeparator);
+        QCOMPARE(read.encoding, usedEncoding);
     }
 
     // Data that is not well-formed is refused whole, with the line where it went wrong.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/csvimport.h"
+
+#include <QString>
+
+#include <functional>
+
+// The texts an import shows, for any front end.
+namespace ImportText
+{
+// "\"%1\" holds ..., more than the record file keeps": the file's path.
+QString tooLarge(const QString &shownPath, const ImportPlan &plan);
+// Asked after the summary where entries were left out as not logins.
+QString offerNotLogins(qsizetype count);
+inline const QString NotLoginsCaption = QStringLiteral("Save the Entries Not Imported");
+inline const QString NotLoginsName = QStringLiteral("tresmora-not-imported.csv");
+inline const QString CannotWriteNotLogins =
+    QStringLiteral("Cannot write \"%1\"; the entries not imported were not saved.");
+// "Wrote N entries to \"path\".": the path.
+QString wroteNotLogins(qsizetype count, const QString &shownPath);
+} // namespace ImportText
+
+// How a stored value is shown (bytes that are not UTF-8 as the window shows them).
+using ShownText = std::function<QString(const QByteArray &)>;
+
+// What a planned import added, where groups of 100 items went on, which columns were kept as
+// description lines and which were not read, and what was left out: a line for each reason with
+// its count and the first few rows by title, or by line where a row has none.
+QString importSummary(const ImportPlan &plan, const ShownText &shown);
+
+// "1 item", "2 items".
+QString counted(qsizetype n, const char *one, const char *many);
