@@ -29,8 +29,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SingleInstance instance(QDir::currentPath());
     if (!instance.claim()) {
-        instance.wakeRunning();
-        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+        instance.handOverToRunning(dialogs);
         return 0;
     }
     // Only now is no other instance writing the data files.
