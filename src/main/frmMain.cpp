@@ -8,12 +8,15 @@
 #include "platform/memolines.h"
 #include "platform/onelineedit.h"
 #include "platform/text.h"
+#include "platform/textwidthbuttons.h"
+#include "platform/windowplace.h"
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include <functional>
@@ -47,6 +50,23 @@ protected:
 private:
     std::function<void()> m_onClick;
 };
+
+// The desktop's font, with the field captions and the search result larger by the form's
+// proportions (13 and 16 pixels to its 11).
+void useDesktopFont(Ui::TfrmMain &ui)
+{
+    const auto enlarge = [](QWidget *widget, qreal factor) {
+        QFont font = widget->font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * factor));
+        widget->setFont(font);
+    };
+    for (QWidget *caption : {ui.Label2, ui.Label3, ui.Label5, ui.Label6, ui.Label7, ui.Label11})
+        enlarge(caption, 13.0 / 11.0);
+    enlarge(ui.lblResult, 16.0 / 11.0);
+}
 } // namespace
 
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
@@ -67,9 +87,13 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
         showProtection();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(188, 75);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    useDesktopFont(*ui);
+    fitButtonsToText(this);
+    // The designed client area, or what a larger desktop font needs.
+    resize(QSize(570, 441 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    layout()->activate(); // the regions take their places before the window is first shown
+    new WindowPlace(this, m_platform.settings, QPoint(188, 75));
     // uic does not apply a child's visibility; the form marks the controls hidden by design.
     for (QWidget *w : ui->centralwidget->findChildren<QWidget *>()) {
         if (w->property("designedHidden").toBool())

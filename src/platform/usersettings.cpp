@@ -75,6 +75,7 @@ void UserSettings::read()
     m_generator.Symbols = readBool(file, QStringLiteral("Generator/Symbols"), g.Symbols);
     m_generator.LeaveOutLookAlikes =
         readBool(file, QStringLiteral("Generator/LeaveOutLookAlikes"), g.LeaveOutLookAlikes);
+    m_mainWindowGeometry = file.value(QStringLiteral("Window/MainGeometry")).toByteArray();
 }
 
 bool UserSettings::setSecurity(const SecuritySettings &security)
@@ -86,6 +87,12 @@ bool UserSettings::setSecurity(const SecuritySettings &security)
 bool UserSettings::setGenerator(const GeneratorSettings &generator)
 {
     m_generator = generator;
+    return write();
+}
+
+bool UserSettings::setMainWindowGeometry(const QByteArray &geometry)
+{
+    m_mainWindowGeometry = geometry;
     return write();
 }
 
@@ -104,6 +111,8 @@ bool UserSettings::write()
     file.setValue(QStringLiteral("Generator/Digits"), m_generator.Digits);
     file.setValue(QStringLiteral("Generator/Symbols"), m_generator.Symbols);
     file.setValue(QStringLiteral("Generator/LeaveOutLookAlikes"), m_generator.LeaveOutLookAlikes);
+    if (!m_mainWindowGeometry.isEmpty())
+        file.setValue(QStringLiteral("Window/MainGeometry"), m_mainWindowGeometry);
     file.sync();
     return file.status() == QSettings::NoError;
 }

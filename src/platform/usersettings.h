@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The lock and the clipboard's forgetting.
@@ -38,11 +39,15 @@ public:
 
     const SecuritySettings &security() const { return m_security; }
     const GeneratorSettings &generator() const { return m_generator; }
+    // The main window's size and place on this computer (QWidget::saveGeometry), empty when none
+    // was kept yet.
+    const QByteArray &mainWindowGeometry() const { return m_mainWindowGeometry; }
 
     // Keep the new values and write them to the file; false when the file could not be written
     // (the values are in use all the same).
     bool setSecurity(const SecuritySettings &security);
     bool setGenerator(const GeneratorSettings &generator);
+    bool setMainWindowGeometry(const QByteArray &geometry);
 
     const QString &path() const { return m_path; }
 
@@ -53,6 +58,7 @@ private:
     QString m_path;
     SecuritySettings m_security;
     GeneratorSettings m_generator;
+    QByteArray m_mainWindowGeometry;
 };
 
 namespace SettingsRange
