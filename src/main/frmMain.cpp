@@ -9,9 +9,12 @@
 #include "platform/onelineedit.h"
 #include "platform/text.h"
 #include "platform/textwidthbuttons.h"
+#include "platform/traywindow.h"
+#include "platform/usersettings.h"
 #include "platform/windowplace.h"
 #include "ui_frmMain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
@@ -92,7 +95,12 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     fitButtonsToText(this);
     // The designed client area, or what a larger desktop font needs.
     resize(QSize(570, 441 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
-    layout()->activate(); // the regions take their places before the window is first shown
+    // Every control takes its place before the window is first shown, as a click may come first.
+    layout()->activate();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->layout())
+            w->layout()->activate();
+    }
     new WindowPlace(this, m_platform.settings, QPoint(188, 75));
     // uic does not apply a child's visibility; the form marks the controls hidden by design.
     for (QWidget *w : ui->centralwidget->findChildren<QWidget *>()) {
@@ -117,6 +125,15 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     connectHandlers();
     setUpAccessibility();
     setUpGenerator();
+    // Ctrl+F, as everywhere on the desktop, goes to the search box.
+    auto *find = new QAction(this);
+    find->setObjectName("actFind");
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        ui->edtKeyword->setFocus(Qt::ShortcutFocusReason);
+        ui->edtKeyword->selectAll();
+    });
     FormCreate();
 }
 
@@ -437,6 +454,14 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // The close box hides to the tray where the user chose so and a tray is there to come back
+    // from; Exit and the tray's Exit Application still end the program.
+    if (!m_exitAsked && !Closing && m_platform.settings.desktop().CloseHidesToTray &&
+        TrayIcon && m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
+        event->ignore();
+        showMinimized(); // the one way to the tray: the minimise watcher hides the window
+        return;
+    }
     if (!Closing && m_keeper)
         m_keeper->recordFile.keepUnsaved(m_keeper->tables);
     FormClose();

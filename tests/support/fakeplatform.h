@@ -14,7 +14,8 @@ struct FakePlatform {
     RecordingShell shell;
     RecordingClipboard clipboard;
     RecordingTaskbar taskbar;
-    // The options file of a computer that has none yet, in a folder of its own.
+    // The options file of a computer that has none yet, in a config home of its own (where the
+    // autostart entry goes too).
     QTemporaryDir settingsDir;
-    UserSettings settings{settingsDir.filePath(QStringLiteral("tresmora.conf"))};
+    UserSettings settings{settingsDir.filePath(QStringLiteral("tresmora/tresmora.conf"))};
 };
