@@ -15,6 +15,7 @@
 #include "ui_frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
@@ -455,9 +456,11 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // The close box hides to the tray where the user chose so and a tray is there to come back
-    // from; Exit and the tray's Exit Application still end the program.
-    if (!m_exitAsked && !Closing && m_platform.settings.desktop().CloseHidesToTray &&
-        TrayIcon && m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
+    // from; Exit and the tray's Exit Application still end the program, and so does the end of
+    // the desktop session, which a refused close would hold up.
+    if (!m_exitAsked && !Closing && !qApp->isSavingSession() &&
+        m_platform.settings.desktop().CloseHidesToTray && TrayIcon && m_minimiseWatcher &&
+        m_minimiseWatcher->hidesWindow()) {
         event->ignore();
         showMinimized(); // the one way to the tray: the minimise watcher hides the window
         return;
