@@ -21,7 +21,7 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, UserSettings &settings, QWidget *pare
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    resize(size().expandedTo(minimumSizeHint())); // a larger desktop font needs a larger dialog
     for (QPushButton *b : {ui->btnOK, ui->btnCancel, ui->btnClear}) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -79,17 +79,22 @@ CommandLine parseCommandLine(const QStringList &args)
     if (!parser.positionalArguments().isEmpty())
         return wrong(QStringLiteral("Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst()));
-    return {};
+    CommandLine start;
+    start.platformGiven = parser.isSet(QStringLiteral("platform"));
+    return start;
 }
 
-std::optional<int> handleCommandLine(int argc, char *argv[])
+std::optional<int> handleCommandLine(int argc, char *argv[], bool *platformGiven)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = parseCommandLine(args);
-    if (line.action == CommandLine::Action::Start)
+    if (line.action == CommandLine::Action::Start) {
+        if (platformGiven)
+            *platformGiven = line.platformGiven;
         return std::nullopt;
+    }
     std::FILE *out = line.action == CommandLine::Action::Wrong ? stderr : stdout;
     std::fputs(line.text.toLocal8Bit().constData(), out);
     std::fflush(out);

@@ -10,13 +10,14 @@
 struct CommandLine {
     enum class Action { Start, Help, Version, Wrong };
     Action action = Action::Start;
-    QString text;     // what to print: the help, the version, or the complaint
-    int exitCode = 0; // for every action but Start
+    QString text;               // what to print: the help, the version, or the complaint
+    int exitCode = 0;           // for every action but Start
+    bool platformGiven = false; // -platform: the user chose Qt's platform plug-in
 };
 
 // Reads args (args[0] is the program); the options Qt's application object takes are let through.
 CommandLine parseCommandLine(const QStringList &args);
 
 // Parses argv and prints what it asks for. Returns the exit code when the program ends here,
-// nothing when it starts.
-std::optional<int> handleCommandLine(int argc, char *argv[]);
+// nothing when it starts (and then tells in platformGiven whether -platform was given).
+std::optional<int> handleCommandLine(int argc, char *argv[], bool *platformGiven = nullptr);

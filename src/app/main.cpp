@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -12,14 +13,31 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     forbidCoreDumps();
     ignoreFileSizeLimitSignal();
-    if (const auto exitCode = handleCommandLine(argc, argv))
+    bool platformGiven = false;
+    if (const auto exitCode = handleCommandLine(argc, argv, &platformGiven))
         return *exitCode;
+    // Checked before the application object, whose failure to start a platform plug-in is an
+    // abort with a message about plug-ins; ours says what is missing and which package brings it.
+    const DisplayCheck display = checkDisplay(QProcessEnvironment::systemEnvironment(),
+                                              platformGiven, platformPluginInstalled);
+    if (!display.problem.isEmpty()) {
+        std::fputs(display.problem.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    if (!display.platforms.isEmpty())
+        qputenv("QT_QPA_PLATFORM", display.platforms);
     QApplication app(argc, argv);
+    // Programs started from here (the browser, the help viewer) choose their own platform.
+    if (!display.platforms.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
@@ -29,8 +47,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SingleInstance instance(QDir::currentPath());
     if (!instance.claim()) {
-        instance.wakeRunning();
-        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+        instance.handOverToRunning(dialogs);
         return 0;
     }
     // Only now is no other instance writing the data files.

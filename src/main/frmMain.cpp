@@ -10,14 +10,41 @@
 #include "platform/onelineedit.h"
 #include "platform/secretfields.h"
 #include "platform/text.h"
+#include "platform/textwidthbuttons.h"
+#include "platform/traywindow.h"
+#include "platform/usersettings.h"
+#include "platform/windowplace.h"
 #include "ui_frmMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+
+namespace
+{
+// The desktop's font, with the field captions and the search result larger by the form's
+// proportions (13 and 16 pixels to its 11).
+void useDesktopFont(Ui::TfrmMain &ui)
+{
+    const auto enlarge = [](QWidget *widget, qreal factor) {
+        QFont font = widget->font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * factor));
+        widget->setFont(font);
+    };
+    for (QWidget *caption : {ui.Label2, ui.Label3, ui.Label5, ui.Label6, ui.Label7, ui.Label11})
+        enlarge(caption, 13.0 / 11.0);
+    enlarge(ui.lblResult, 16.0 / 11.0);
+}
+} // namespace
 
 TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_platform(platform),
@@ -35,9 +62,18 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(188, 75);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    useDesktopFont(*ui);
+    fitButtonsToText(this);
+    // The designed client area, or what a larger desktop font needs.
+    resize(QSize(570, 441 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    // Every control takes its place before the window is first shown, as a click may come first.
+    layout()->activate();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->layout())
+            w->layout()->activate();
+    }
+    new WindowPlace(this, m_platform.settings, QPoint(188, 75));
     // uic does not apply a child's visibility; the form marks the controls hidden by design.
     for (QWidget *w : ui->centralwidget->findChildren<QWidget *>()) {
         if (w->property("designedHidden").toBool())
@@ -63,6 +99,15 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     connectHandlers();
     setUpAccessibility();
     setUpGenerator();
+    // Ctrl+F, as everywhere on the desktop, goes to the search box.
+    auto *find = new QAction(this);
+    find->setObjectName("actFind");
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        ui->edtKeyword->setFocus(Qt::ShortcutFocusReason);
+        ui->edtKeyword->selectAll();
+    });
     FormCreate(std::move(key), opened);
 }
 
@@ -408,6 +453,16 @@ void TfrmMain::treCntnExpanded(QTreeWidgetItem *node)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // The close box hides to the tray where the user chose so and a tray is there to come back
+    // from; Exit and the tray's Exit Application still end the program, and so does the end of
+    // the desktop session, which a refused close would hold up.
+    if (!m_exitAsked && !Closing && !qApp->isSavingSession() &&
+        m_platform.settings.desktop().CloseHidesToTray && TrayIcon && m_minimiseWatcher &&
+        m_minimiseWatcher->hidesWindow()) {
+        event->ignore();
+        showMinimized(); // the one way to the tray: the minimise watcher hides the window
+        return;
+    }
     if (!Closing)
         m_keeper->keepUnsaved();
     FormClose();

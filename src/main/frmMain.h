@@ -286,6 +286,7 @@ private:
     TreeWidgetNodeTree m_tree;
     std::array<QIcon, 3> m_pictures;
     bool Closing = false;
+    bool m_exitAsked = false; // Exit or Exit Application: a close that ends the program
     KeyCost m_newKeyCost;
     // Set while a deleted item's selection change must not commit the panel into any record.
     bool m_dropPendingEdit = false;

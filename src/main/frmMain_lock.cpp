@@ -12,6 +12,7 @@
 #include "platform/desktopsignals.h"
 #include "platform/dialogs.h"
 #include "platform/idlewatcher.h"
+#include "platform/lockedtrayicon.h"
 #include "platform/memolines.h"
 #include "platform/taskbar.h"
 #include "platform/text.h"
@@ -113,10 +114,16 @@ void TfrmMain::mnuOptionsClick()
 {
     TfrmOptions *form = optionsForm();
     form->setValues(m_platform.settings.security(), hearsDesktop());
+    form->setDesktopValues(m_platform.settings.desktop(),
+                           TrayIcon && m_minimiseWatcher && m_minimiseWatcher->hidesWindow());
     if (form->exec() != QDialog::Accepted)
         return;
     if (!m_platform.settings.setSecurity(form->values()))
         m_platform.dialogs.showMessage(OptionsText::NotSaved.arg(m_platform.settings.path()));
+    if (!m_platform.settings.setDesktop(form->desktopValues()) &&
+        m_platform.settings.desktop().StartAtLogin != form->desktopValues().StartAtLogin)
+        m_platform.dialogs.showMessage(
+            OptionsText::AutostartNotSaved.arg(m_platform.settings.autostartEntry()));
     applySecuritySettings();
 }
 
@@ -260,8 +267,10 @@ void TfrmMain::showLocked(bool locked)
     centralWidget()->setEnabled(!locked);
     ui->mnuUnlock->setEnabled(locked);
     fillTrayMenu(locked);
-    if (TrayIcon)
+    if (TrayIcon) {
         TrayIcon->setToolTip(locked ? MainText::LockedTip : MainText::Tip);
+        showLockOnTray(TrayIcon, locked);
+    }
 }
 
 void TfrmMain::fillTrayMenu(bool locked)

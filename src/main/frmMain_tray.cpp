@@ -82,11 +82,13 @@ void TfrmMain::mnuShowAppClick()
 
 void TfrmMain::mnuExitAppClick()
 {
+    m_exitAsked = true;
     close();
 }
 
 void TfrmMain::mnuExitClick()
 {
+    m_exitAsked = true;
     close();
 }
 

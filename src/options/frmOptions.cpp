@@ -72,3 +72,16 @@ SecuritySettings TfrmOptions::values() const
     values.LockOnHide = ui->cbLockOnHide->isChecked();
     return values;
 }
+
+void TfrmOptions::setDesktopValues(const DesktopSettings &values, bool trayThere)
+{
+    ui->cbStartAtLogin->setChecked(values.StartAtLogin);
+    ui->cbCloseToTray->setChecked(values.CloseHidesToTray);
+    ui->cbCloseToTray->setEnabled(trayThere);
+    ui->cbCloseToTray->setToolTip(trayThere ? QString() : OptionsText::NoTray);
+}
+
+DesktopSettings TfrmOptions::desktopValues() const
+{
+    return {ui->cbStartAtLogin->isChecked(), ui->cbCloseToTray->isChecked()};
+}

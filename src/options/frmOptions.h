@@ -15,9 +15,14 @@ namespace OptionsText
 {
 inline const QString NotSaved =
     QStringLiteral("The options could not be written to \"%1\". They apply until Tresmora ends.");
+inline const QString AutostartNotSaved =
+    QStringLiteral("The entry that starts Tresmora at log-in could not be changed at \"%1\".");
+inline const QString NoTray =
+    QStringLiteral("This desktop shows no tray: closing the window ends Tresmora.");
 } // namespace OptionsText
 
-// The Options dialog: the clipboard's clearing and what locks the program. The idle time shows
+// The Options dialog: the clipboard's clearing, what locks the program, and how it fits into the
+// desktop session (closing to the tray, starting at log-in). The idle time shows
 // in minutes; a value in seconds written to the file by hand is kept unless the minutes change.
 class TfrmOptions : public QDialog
 {
@@ -30,6 +35,9 @@ public:
     // busThere: whether the desktop's lock and sleep signals can be heard at all.
     void setValues(const SecuritySettings &values, bool busThere);
     SecuritySettings values() const;
+    // trayThere: whether the window can be hidden to a tray at all.
+    void setDesktopValues(const DesktopSettings &values, bool trayThere);
+    DesktopSettings desktopValues() const;
 
     Ui::TfrmOptions *form() const { return ui.get(); }
 

@@ -1,5 +1,7 @@
 #include "platform/singleinstance.h"
 
+#include "platform/dialogs.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSocketNotifier>
@@ -104,4 +106,10 @@ bool SingleInstance::wakeRunning() const
         ::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0;
     ::close(socket);
     return reached;
+}
+
+void SingleInstance::handOverToRunning(Dialogs &dialogs) const
+{
+    if (!wakeRunning())
+        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
 }

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QObject>
 
+class Dialogs;
 class QSocketNotifier;
 
 // One running program per data folder on this computer: a second one would rewrite the same files
@@ -27,6 +28,9 @@ public:
     bool claim();
     // Asks the running program to show itself; false when it could not be reached.
     bool wakeRunning() const;
+    // What a later start does: wakes the running program, whose window coming back is the whole
+    // answer, and tells the user only when it could not be reached (then nothing comes back).
+    void handOverToRunning(Dialogs &dialogs) const;
 
 signals:
     // Another start asked this program to show itself.

@@ -1,6 +1,8 @@
 #include "platform/usersettings.h"
 #include "platform/owneronly.h"
 
+#include "platform/autostart.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -50,9 +52,17 @@ UserSettings::UserSettings(QString path) : m_path(std::move(path))
     read();
 }
 
+QString UserSettings::autostartEntry() const
+{
+    // By name: the folders need not exist yet.
+    const QString optionsFolder = QFileInfo(m_path).absolutePath();
+    return Autostart::entryPath(QFileInfo(optionsFolder).absolutePath());
+}
+
 void UserSettings::read()
 {
     using namespace SettingsRange;
+    m_desktop.StartAtLogin = Autostart::isOn(autostartEntry());
     const QSettings file(m_path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return;
@@ -76,6 +86,9 @@ void UserSettings::read()
     m_generator.Symbols = readBool(file, QStringLiteral("Generator/Symbols"), g.Symbols);
     m_generator.LeaveOutLookAlikes =
         readBool(file, QStringLiteral("Generator/LeaveOutLookAlikes"), g.LeaveOutLookAlikes);
+    m_desktop.CloseHidesToTray = readBool(file, QStringLiteral("Desktop/CloseHidesToTray"),
+                                          DesktopSettings().CloseHidesToTray);
+    m_mainWindowGeometry = file.value(QStringLiteral("Window/MainGeometry")).toByteArray();
 }
 
 bool UserSettings::setSecurity(const SecuritySettings &security)
@@ -87,6 +100,22 @@ bool UserSettings::setSecurity(const SecuritySettings &security)
 bool UserSettings::setGenerator(const GeneratorSettings &generator)
 {
     m_generator = generator;
+    return write();
+}
+
+bool UserSettings::setDesktop(const DesktopSettings &desktop)
+{
+    bool written = true;
+    if (desktop.StartAtLogin != Autostart::isOn(autostartEntry()))
+        written = Autostart::setOn(autostartEntry(), desktop.StartAtLogin);
+    m_desktop = desktop;
+    m_desktop.StartAtLogin = Autostart::isOn(autostartEntry());
+    return write() && written;
+}
+
+bool UserSettings::setMainWindowGeometry(const QByteArray &geometry)
+{
+    m_mainWindowGeometry = geometry;
     return write();
 }
 
@@ -105,6 +134,9 @@ bool UserSettings::write()
     file.setValue(QStringLiteral("Generator/Digits"), m_generator.Digits);
     file.setValue(QStringLiteral("Generator/Symbols"), m_generator.Symbols);
     file.setValue(QStringLiteral("Generator/LeaveOutLookAlikes"), m_generator.LeaveOutLookAlikes);
+    file.setValue(QStringLiteral("Desktop/CloseHidesToTray"), m_desktop.CloseHidesToTray);
+    if (!m_mainWindowGeometry.isEmpty())
+        file.setValue(QStringLiteral("Window/MainGeometry"), m_mainWindowGeometry);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The lock and the clipboard's forgetting.
@@ -24,6 +25,14 @@ struct GeneratorSettings {
     friend bool operator==(const GeneratorSettings &, const GeneratorSettings &) = default;
 };
 
+// How the program fits into the desktop session.
+struct DesktopSettings {
+    bool StartAtLogin = false;     // the autostart entry, not a line of the options file
+    bool CloseHidesToTray = false; // the window's close box hides it to the tray
+
+    friend bool operator==(const DesktopSettings &, const DesktopSettings &) = default;
+};
+
 // The user's options. They belong to the computer, not to the data folder, so two computers
 // sharing a synced folder keep their own: one INI file, read once when made. A missing,
 // unreadable or nonsensical file gives the defaults; values out of range are clamped. The
@@ -38,13 +47,23 @@ public:
 
     const SecuritySettings &security() const { return m_security; }
     const GeneratorSettings &generator() const { return m_generator; }
+    const DesktopSettings &desktop() const { return m_desktop; }
+    // The main window's size and place on this computer (QWidget::saveGeometry), empty when none
+    // was kept yet.
+    const QByteArray &mainWindowGeometry() const { return m_mainWindowGeometry; }
 
     // Keep the new values and write them to the file; false when the file could not be written
     // (the values are in use all the same).
     bool setSecurity(const SecuritySettings &security);
     bool setGenerator(const GeneratorSettings &generator);
+    // Also writes or removes the autostart entry in the config home the options file is in.
+    bool setDesktop(const DesktopSettings &desktop);
+    bool setMainWindowGeometry(const QByteArray &geometry);
 
     const QString &path() const { return m_path; }
+    // The autostart entry: <config home>/autostart/tresmora.desktop, the options file being
+    // <config home>/tresmora/tresmora.conf.
+    QString autostartEntry() const;
 
 private:
     void read();
@@ -53,6 +72,8 @@ private:
     QString m_path;
     SecuritySettings m_security;
     GeneratorSettings m_generator;
+    DesktopSettings m_desktop;
+    QByteArray m_mainWindowGeometry;
 };
 
 namespace SettingsRange

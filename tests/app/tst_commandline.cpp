@@ -89,6 +89,10 @@ private slots:
                               << "";
         QTest::newRow("unknown option") << QStringList{"--data"} << 2 << ""
                                         << "tresmora: Unknown option 'data'.";
+        // Without a display the program says so in its own words and ends, rather than Qt
+        // aborting with a message about plug-ins.
+        QTest::newRow("no display") << QStringList{} << 1 << ""
+                                    << "tresmora: cannot show a window: there is no display";
     }
 
     void program()

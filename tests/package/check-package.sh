@@ -40,6 +40,12 @@ for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libzxcvbn0 qt6-qpa
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
         fail "Depends lacks $dependency: $depends"
 done
+# A Wayland session without an X server needs Qt's Wayland plug-in to show the window at all.
+recommends=$(field Recommends)
+for recommendation in xdg-utils qt6-wayland; do
+    [[ ", $recommends," == *", $recommendation,"* ]] ||
+        fail "Recommends lacks $recommendation: $recommends"
+done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

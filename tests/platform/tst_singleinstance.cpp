@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "support/scripteddialogs.h"
 #include "testdir.h"
 
 #include <QSignalSpy>
@@ -100,6 +101,39 @@ private slots:
         SingleInstance other(dir.path());
         QVERIFY(!other.claim());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // The first window coming back is the answer to a second start; a box on top of it would
+    // only take the focus away again.
+    void secondStartSaysNothingWhenTheFirstComesBack()
+    {
+        TestDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+
+        SingleInstance second(dir.path());
+        QVERIFY(!second.claim());
+        ScriptedDialogs dialogs;
+        second.handOverToRunning(dialogs);
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(dialogs.log(), QStringList());
+    }
+
+    // A running program holding the folder but not listening (its socket could not be made):
+    // nothing comes back, so the second start says why it ends.
+    void secondStartTellsWhenTheFirstCannotBeReached()
+    {
+        TestDir dir;
+        QLockFile held(SingleInstance::lockPath(dir.path()));
+        QVERIFY(held.tryLock(0));
+
+        SingleInstance second(dir.path());
+        QVERIFY(!second.claim());
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Tresmora is already running."));
+        second.handOverToRunning(dialogs);
+        QCOMPARE(dialogs.pending(), 0);
     }
 
     void nothingRunningCannotBeWoken()

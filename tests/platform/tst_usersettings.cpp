@@ -79,6 +79,32 @@ private slots:
         QVERIFY(readAllOf(path).contains("[Security]"));
     }
 
+    // The autostart entry sits in the same config home as the options file, and is itself the
+    // setting: an entry made or removed by hand shows at the next start.
+    void desktopSettingsComeBack()
+    {
+        TestDir dir;
+        const QString path = dir.file("config/tresmora/tresmora.conf");
+        const QString entry = dir.file("config/autostart/tresmora.desktop");
+        {
+            UserSettings settings(path);
+            QCOMPARE(settings.autostartEntry(), entry);
+            QCOMPARE(settings.desktop(), DesktopSettings());
+            QVERIFY(settings.setDesktop({true, true}));
+            QVERIFY(QFile::exists(entry));
+        }
+        {
+            UserSettings again(path);
+            QCOMPARE(again.desktop(), (DesktopSettings{true, true}));
+            QVERIFY(QFile::remove(entry));
+        }
+        UserSettings third(path);
+        QCOMPARE(third.desktop(), (DesktopSettings{false, true}));
+        QVERIFY(third.setDesktop({false, false}));
+        QVERIFY(!QFile::exists(entry));
+        QCOMPARE(UserSettings(path).desktop(), DesktopSettings());
+    }
+
     void defaultPathFollowsXdgConfigHome()
     {
         qputenv("XDG_CONFIG_HOME", "/somewhere/config");

@@ -6,6 +6,7 @@
 #include "support/recordingtaskbar.h"
 #include "support/scripteddialogs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 // The test stand-ins for every platform service a form is given.
@@ -14,7 +15,14 @@ struct FakePlatform {
     RecordingShell shell;
     RecordingClipboard clipboard;
     RecordingTaskbar taskbar;
-    // The options file of a computer that has none yet, in a folder of its own.
+    // The options file of a computer that has none yet, in a config home of its own (where the
+    // autostart entry goes too).
     QTemporaryDir settingsDir;
-    UserSettings settings{settingsDir.filePath(QStringLiteral("tresmora.conf"))};
+    UserSettings settings{optionsFileIn(settingsDir)};
+
+    static QString optionsFileIn(const QTemporaryDir &configHome)
+    {
+        QDir(configHome.path()).mkpath(QStringLiteral("tresmora"));
+        return configHome.filePath(QStringLiteral("tresmora/tresmora.conf"));
+    }
 };
