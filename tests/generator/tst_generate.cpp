@@ -11,7 +11,7 @@
 #include "ui_frmGenerate.h"
 
 #include <QAccessible>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -82,7 +82,11 @@ private slots:
         QCOMPARE(form->btnCancel->text(), "Cancel");
 
         QVERIFY(form->edtPassword->isReadOnly());
-        QVERIFY(QFontInfo(form->edtPassword->font()).fixedPitch());
+        // Every character as wide as any other, so look-alikes stand apart: the desktop's monospace
+        // font, which fontconfig may not flag as fixed pitch when it has a few wide glyphs.
+        const QFontMetrics metrics(form->edtPassword->font());
+        for (const QChar c : QStringLiteral("W0O1lI|"))
+            QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u'i'));
         QCOMPARE(dialog.password().size(), 20);
         QCOMPARE(form->lblStrength->text(), expectedStrength(dialog));
         QCOMPARE(s.dialogs.log(), QStringList());
