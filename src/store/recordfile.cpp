@@ -84,9 +84,14 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     std::optional<MergeResult> merge;
     if (*state == OutsideChanges::State::Newer)
         merge = mergeOntoNewer(tables, theirs);
-    else if (*state == OutsideChanges::State::Same && m_baseIsLastWrite && !m_written.empty())
-        m_written.back().carriedOn = true;
     const bool keepTheirs = merge && (!merge->fits || !merge->collisions.isEmpty());
+    if (!keepTheirs) {
+        const std::optional<EditSaved> unchanged = alreadyOnDisk(tables, merge);
+        if (unchanged)
+            return *unchanged;
+    }
+    if (*state == OutsideChanges::State::Same && m_baseIsLastWrite && !m_written.empty())
+        m_written.back().carriedOn = true;
     QString keptAs;
     if (!mayReplace(*state, &keptAs, keepTheirs))
         return EditSaved::NotSaved;
@@ -101,11 +106,24 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     QString cameBetween;
     // Another writer's version put in place between the look at the disk and the swap comes
     // out of the swap: it gets what was written put into it too, and that is written in turn.
+    // What came between may already hold everything: then its very bytes go back, not a new
+    // sealing of them that the other computer would take for a change.
+    std::optional<QByteArray> sameAsPlain;
+    QString mergedIn;
     for (int round = 0;; ++round) {
-        bytes = storedBytes(plain);
+        bytes = sameAsPlain ? *sameAsPlain : storedBytes(plain);
         QString swappedOut;
-        if (!write(bytes, &swappedOut))
+        if (!write(bytes, &swappedOut)) {
+            // The version that came between is on disk only where the last swap put it.
+            if (!mergedIn.isEmpty())
+                m_report(backupNotice(RecordText::ChangedElsewhere,
+                                      keepSwappedOut(mergedIn, readRegularFile(mergedIn))));
             return EditSaved::NotSaved;
+        }
+        // Only now that the version merging it is on disk may the one that came between go.
+        if (!mergedIn.isEmpty())
+            QFile::remove(mergedIn);
+        mergedIn.clear();
         remember(bytes, written);
         if (swappedOut.isEmpty())
             break;
@@ -127,10 +145,13 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
             cameBetween = keepSwappedOut(swappedOut, old);
             break;
         }
-        QFile::remove(swappedOut);
+        mergedIn = swappedOut;
         messages << again->messages;
         written = std::move(again->merged);
         plain = serialiseRecordFile(written, m_key);
+        sameAsPlain.reset();
+        if (isProtectedFile(*old) == bool(m_protection) && plainBytes(*old, true) == plain)
+            sameAsPlain = *old;
         seen = bytes;
     }
     m_lastWrittenHash = versionHash(bytes);
@@ -154,6 +175,37 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     if (!cameBetween.isEmpty())
         m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
+}
+
+std::optional<RecordFile::EditSaved>
+RecordFile::alreadyOnDisk(const RecordTables &tables, const std::optional<MergeResult> &merge)
+{
+    // A protected save is new bytes every time (a new nonce): written again unchanged, it would
+    // look like a change to a sync tool and to the other computer, which would merge and write
+    // it again in turn, for ever. Only a file stored as this one would store it counts: sealed
+    // under the key held, or plain while none is.
+    const std::optional<QByteArray> &seen = m_outside.seen();
+    if (!seen || m_switchingFrom || m_notLoaded || isProtectedFile(*seen) != bool(m_protection))
+        return std::nullopt;
+    const std::optional<QByteArray> onDisk = plainBytes(*seen, true);
+    if (!onDisk)
+        return std::nullopt;
+    const bool ours = serialiseRecordFile(tables, m_key) == *onDisk;
+    if (!ours && (!merge || serialiseRecordFile(merge->merged, m_key) != *onDisk))
+        return std::nullopt;
+    // Not what this program wrote last: another computer's, which holds all the tables hold.
+    if (m_outside.seenHash() != m_lastWrittenHash)
+        m_baseIsLastWrite = false;
+    // Holding just what the tables hold, it is theirs; holding more, the caller reloads it.
+    if (ours)
+        m_outside.tookVersion(*seen);
+    m_base = tables;
+    m_unsaved = false;
+    if (merge) {
+        for (const QString &message : std::as_const(merge->messages))
+            m_report(message);
+    }
+    return ours ? EditSaved::Saved : EditSaved::SavedOntoNewer;
 }
 
 void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables)

@@ -142,6 +142,11 @@ private:
     // *keptAs naming the backup of another writer's version when one was kept (unless keepNewer
     // is false: everything of it is in what is written).
     bool mayReplace(OutsideChanges::State state, QString *keptAs, bool keepNewer = true);
+    // When the file on disk the last look saw already holds the tables, or their merge with
+    // it, stored as a save would store it: takes that as saved without writing and says how;
+    // none else.
+    std::optional<EditSaved> alreadyOnDisk(const RecordTables &tables,
+                                           const std::optional<MergeResult> &merge);
     // Writes the file, reporting a failure. *swappedOut names where the version it replaced
     // now is, when the file system could swap the two; the caller removes or keeps it.
     bool write(const QByteArray &bytes, QString *swappedOut);

@@ -7,6 +7,8 @@
 #include "store/unsavedplace.h"
 #include "testdir.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +314,66 @@ private slots:
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
     }
 
+    // A save of records the file already holds writes nothing: sealed again, the same records
+    // would be new bytes, which a sync tool carries to the other computer as a change, whose
+    // merge of it is new bytes again, for ever.
+    void saveOfWhatTheFileHoldsWritesNothing_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::newRow("the version saved last") << "own";
+        QTest::newRow("another computer's, holding the same") << "same elsewhere";
+        QTest::newRow("another computer's, holding this change and more") << "more elsewhere";
+    }
+    void saveOfWhatTheFileHoldsWritesNothing()
+    {
+        QFETCH(QString, onDisk);
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        disk.file.setProtection(key);
+        disk.load();
+        RecordTables changed = disk.tables;
+        changed.Items[1].Login = "changed";
+        if (onDisk == "own") {
+            QVERIFY(disk.file.SaveRecordFile(changed));
+        } else {
+            RecordTables theirs = changed;
+            if (onDisk == "more elsewhere")
+                theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
+            QVERIFY(writeAsOutsider("Info.trm",
+                                    sealProtectedFile(serialiseRecordFile(theirs, LineKey()), *key),
+                                    OutsideWrite::ThenRename));
+        }
+        const QByteArray before = readAllOf("Info.trm");
+        const QDateTime modified = QFileInfo("Info.trm").lastModified();
+
+        QCOMPARE(disk.file.saveMerging(changed), onDisk == "more elsewhere"
+                                                     ? RecordFile::EditSaved::SavedOntoNewer
+                                                     : RecordFile::EditSaved::Saved);
+        QCOMPARE(readAllOf("Info.trm"), before);
+        QCOMPARE(QFileInfo("Info.trm").lastModified(), modified);
+        QCOMPARE(disk.messages, QStringList());
+        QVERIFY(!disk.file.hasUnsavedChanges());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        // The version on disk is the one the tables come from, or the newer one to reload.
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(disk.file.readNewer(fresh, freshTree), onDisk == "more elsewhere"
+                                                            ? OutsideChanges::State::Newer
+                                                            : OutsideChanges::State::Same);
+        // A change after it is saved as ever.
+        changed.Items[2].Login = "again";
+        QCOMPARE(disk.file.saveMerging(changed), onDisk == "more elsewhere"
+                                                     ? RecordFile::EditSaved::SavedOntoNewer
+                                                     : RecordFile::EditSaved::Saved);
+        QVERIFY(readAllOf("Info.trm") != before);
+        const RecordTables after = tablesOf(*openProtectedFile(readAllOf("Info.trm"), *key));
+        QCOMPARE(after.Items[1].Login, QByteArray("changed"));
+        QCOMPARE(after.Items[2].Login, QByteArray("again"));
+        QCOMPARE(after.ItemCount, onDisk == "more elsewhere" ? 4 : 3);
+    }
+
     void everySaveSealsWithANewNonce()
     {
         OnDisk disk;
@@ -320,6 +382,7 @@ private slots:
         disk.file.setProtection(cheapKey("secret"));
         QVERIFY(disk.file.SaveRecordFile(disk.tables));
         const QByteArray first = readAllOf("Info.trm");
+        disk.tables.Items[1].Login = "changed";
         QVERIFY(disk.file.SaveRecordFile(disk.tables));
         const QByteArray second = readAllOf("Info.trm");
         QCOMPARE(first.left(32), second.left(32));
