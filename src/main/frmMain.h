@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/treeadapter.h"
+#include "store/conflictturns.h"
 #include "store/openkeeper.h"
 
 #include <QIcon>
@@ -230,7 +231,7 @@ private:
     void setUpSync();
     // Conflict copies beside the record file (frmMain_conflicts.cpp).
     void lookAtConflictCopies();
-    void offerToMerge(const ConflictCopy &copy);
+    void mergeCopy(const ConflictCopy &copy);
     void syncWithDisk();
     void resumeSync();
     bool somethingPending() const;
@@ -317,6 +318,6 @@ private:
     Place m_place;
     // The commands switched off while locked, to be switched on again.
     QList<QAction *> m_lockedOff;
-    // Conflict copies named or offered in this run.
-    QSet<QString> m_conflictCopiesNamed;
+    // Conflict copies handled in this run, and another computer's waiting for its own merge.
+    ConflictCopyTurns m_copyTurns;
 };

@@ -421,6 +421,31 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
     return *closest;
 }
 
+std::optional<RecordTables> RecordFile::likelyBaseOf(const RecordTables &other,
+                                                     const RecordTables &current) const
+{
+    const auto count = [](const Differences &d) { return d.items + d.groups; };
+    const RecordTables *closest = nullptr;
+    int fewest = 0;
+    const auto consider = [&](const RecordTables &candidate) {
+        if (count(differences(candidate, current)) == 0)
+            return;
+        const int d = count(differences(candidate, other));
+        if (!closest || d < fewest) {
+            closest = &candidate;
+            fewest = d;
+        }
+    };
+    consider(m_shared);
+    for (const WrittenVersion &version : m_written) {
+        consider(version.shared);
+        consider(version.tables);
+    }
+    if (!closest)
+        return std::nullopt;
+    return *closest;
+}
+
 void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
 {
     // Another computer's version is on both; one of ours may not have reached the other yet.

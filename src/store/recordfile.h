@@ -97,6 +97,11 @@ public:
     // without this one reading anything of it since.
     const RecordTables &likelyCommonVersion(const WrittenVersion &ours,
                                             const RecordTables &other) const;
+    // The version another computer's version (not one of this program's) and current most
+    // likely both grew from: of the versions this program read or wrote lately, the one closest
+    // to other, current itself left out. None when it knows of no other.
+    std::optional<RecordTables> likelyBaseOf(const RecordTables &other,
+                                             const RecordTables &current) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
