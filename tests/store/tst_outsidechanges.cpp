@@ -580,8 +580,18 @@ private slots:
         other.Items[2].Login = "theirs";
         QVERIFY(writeAllTo(theirs, serialiseRecordFile(other, LineKey())));
         QVERIFY(writeAllTo(mergedThere, serialiseRecordFile(other, LineKey())));
-
+        // While Info File still holds the same as our copy, the sync tool is not done with it.
         ConflictCopyTurns::Look look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList());
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(other, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        s.tables = fresh;
+
+        look = turns.look(s.file, s.tables);
         QCOMPARE(look.due, QStringList{QDir::current().filePath(ours)});
         QVERIFY(look.nextLookMs > 0 && look.nextLookMs <= 300);
         QCOMPARE(look.unreadable, QStringList());
