@@ -122,14 +122,14 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         }
         // Only now that the version merging it is on disk may the one that came between go.
         if (!mergedIn.isEmpty())
-            QFile::remove(mergedIn);
+            removeFileStep(mergedIn);
         mergedIn.clear();
         remember(bytes, written);
         if (swappedOut.isEmpty())
             break;
         const std::optional<QByteArray> old = readRegularFile(swappedOut);
         if (old && seen && *old == *seen) {
-            QFile::remove(swappedOut);
+            removeFileStep(swappedOut);
             break;
         }
         RecordTables betweenTables;
@@ -267,7 +267,7 @@ QString RecordFile::keepSwappedOut(const QString &swappedOut,
     const QString backup = version ? keepAside(*version) : QString();
     if (backup.isEmpty())
         return QFileInfo(swappedOut).fileName();
-    QFile::remove(swappedOut);
+    removeFileStep(swappedOut);
     return backup;
 }
 
