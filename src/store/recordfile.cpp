@@ -490,7 +490,9 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
     if (!m_savesRefused && state != OutsideChanges::State::NotReadable &&
         saveChecked(tables, state) != EditSaved::NotSaved)
         return;
-    if (!m_protection && protectedOnDisk()) {
+    // Where the records are protected under a password this window does not hold, nothing of
+    // its own goes into the data folder: the other computer's user would find it there.
+    if ((!m_protection && protectedOnDisk()) || m_savesRefused || protectedElsewhere()) {
         keepUnsavedOutside(tables);
         return;
     }

@@ -222,30 +222,50 @@ private slots:
     // Protection switched on at another computer while this one runs plain: changes that could
     // not be saved are kept at closing outside the data folder, owner-only, never in plain beside
     // the protected file.
+    void unsavedChangesBesideAProtectedFileAreKeptOutside_data()
+    {
+        QTest::addColumn<bool>("protectedHere"); // under the password before a change there
+        QTest::newRow("plain here") << false;
+        QTest::newRow("protected here, the password changed there") << true;
+    }
     void unsavedChangesBesideAProtectedFileAreKeptOutside()
     {
+        QFETCH(bool, protectedHere);
         QTemporaryDir home;
         const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldDataHome); });
 
         OnDisk disk;
-        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        const auto here = cheapKey("before");
+        QVERIFY(writeAllTo(
+            "Info.trm", protectedHere ? sealProtectedFile(scrambledFixture("two-groups.txt"), *here)
+                                      : scrambledFixture("two-groups.txt")));
+        if (protectedHere)
+            disk.file.setProtection(here);
         disk.load();
         const auto there = cheapKey("secret");
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("two-groups.txt"), *there);
         QVERIFY(writeAllTo("Info.trm", elsewhere));
         QVERIFY(disk.file.protectedElsewhere());
+        // The window asked for the password of there and was answered Cancel.
+        if (protectedHere)
+            disk.file.refuseSaves();
         disk.tables.Items[1].Password = "changed here";
         QVERIFY(!disk.file.SaveRecordFile(disk.tables));
-        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedProtectedElsewhere});
+        QCOMPARE(disk.messages,
+                 QStringList{protectedHere ? RecordText::NotSavedOtherPassword
+                                           : RecordText::NotSavedProtectedElsewhere});
         disk.messages.clear();
 
         disk.file.keepUnsaved(disk.tables);
         const QString folder = home.path() + "/tresmora/unsaved";
         const QString kept = folder + "/Info.trm.1.bak";
         QCOMPARE(disk.messages, QStringList{RecordText::UnsavedKeptOutside.arg(kept)});
-        QCOMPARE(readAllOf(kept), serialiseRecordFile(disk.tables, LineKey()));
+        const QByteArray keptBytes = readAllOf(kept);
+        QCOMPARE(isProtectedFile(keptBytes), protectedHere);
+        QCOMPARE(protectedHere ? *openProtectedFile(keptBytes, *here) : keptBytes,
+                 serialiseRecordFile(disk.tables, LineKey()));
         QCOMPARE(QFile::permissions(folder) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(QFile::permissions(kept) & 0x7077,
