@@ -122,12 +122,7 @@ private:
     {
         // The window shows each of these in a box.
         box(text);
-        for (const QString &kept :
-             {MergeText::DeletedHereChangedThere, MergeText::ChangedHereDeletedThere}) {
-            const QString head = kept.left(kept.indexOf(u'%'));
-            if (text.startsWith(head))
-                log("kept " + text.mid(head.size()).section(u'"', 0, 0).toUtf8());
-        }
+        noteKept(text);
         if (text.startsWith(MergeText::Collided.left(MergeText::Collided.indexOf(u'%')))) {
             // "Title" in "Group", ...: the items that collided.
             static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" in \""));
@@ -177,6 +172,16 @@ private:
             return;
         m_lastWritten = m_file.lastWrittenHash();
         log("wrote " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    // An item that a deletion met a change of on the other side: it stays, by design.
+    void noteKept(const QString &text)
+    {
+        static const QRegularExpression kept(
+            QStringLiteral("\"([^\"]+)\" in \"[^\"]*\" was deleted on (this|another) computer "
+                           "but changed on"));
+        for (const auto &match : kept.globalMatch(text))
+            log("kept " + match.captured(1).toUtf8());
     }
 
     void box(const QString &text)
@@ -229,9 +234,10 @@ private:
                 if (!c.title.isEmpty())
                     log("collided " + c.title);
             }
-            if (isBox)
+            if (isBox) {
                 box(notice);
-            else
+                noteKept(notice);
+            } else
                 log("quiet " + notice.toUtf8());
         }
         if (look.nextLookMs >= 0)
@@ -289,7 +295,10 @@ private:
             log("delete " + title + (saved ? " saved " : " unsaved ") + title);
         } else if (add) {
             TDetail &item = m_tables.Items[++m_tables.ItemCount];
-            item = TDetail{token, "login", "password", {}, m_tables.Groups[g], {}, -1};
+            // Values of its own, as a user's items have: alike in all but the title, a deletion
+            // and an addition in one group would look like a rename.
+            item = TDetail{token, "login " + token, "password " + token, {}, m_tables.Groups[g], {},
+                           -1};
             const auto result = m_file.saveMerging(m_tables);
             noteWrite();
             saved = result != RecordFile::EditSaved::NotSaved;
