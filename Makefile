@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-startup sync-soak fuzz fuzz-csv fuzz-protected fuzz-merge fuzz-conflict-copy install package\
+.PHONY: all deps build run test test-asan bench bench-startup sync-soak sync-soak-syncthing fuzz fuzz-csv fuzz-protected fuzz-merge fuzz-conflict-copy install package\
 	clean format
 
 all: build
@@ -71,6 +71,15 @@ sync-soak: deps
 		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target sync_soak
 	bench/sync-soak/run.sh $(STARTUP_BUILD)
+
+# The same drivers with two real Syncthing instances on loopback in place of the copy loop, the
+# files protected, for SECONDS_TO_RUN (600 by default); Syncthing is installed for this only.
+sync-soak-syncthing: deps
+	scripts/install-deps --soak
+	cmake -S . -B $(STARTUP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESMORA_BENCH=ON \
+		-DTRESMORA_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target sync_soak
+	bench/sync-soak/run-syncthing.sh $(STARTUP_BUILD)
 
 # Files past the tables' capacities are run once; the timed fuzzing starts from the small seeds.
 fuzz: deps

@@ -1,7 +1,6 @@
 #include "keeper/keeper.h"
 
 #include "keeper/filechangewatcher.h"
-#include "store/conflictcopies.h"
 #include "store/memorytree.h"
 #include "store/wipe.h"
 
@@ -145,24 +144,14 @@ QString Keeper::keepOwnVersion()
     return m_open->file.keepOwnVersion(m_open->tables);
 }
 
-QStringList Keeper::newConflictCopies()
+ConflictCopyTurns::Look Keeper::lookAtConflictCopies()
 {
-    const QFileInfo file(m_path);
-    QStringList fresh;
-    for (const QString &name : conflictCopies(
-             file.absoluteDir().entryList(QDir::Files | QDir::Hidden), file.fileName())) {
-        if (!m_conflictCopiesNamed.contains(name)) {
-            m_conflictCopiesNamed.insert(name);
-            fresh << name;
-        }
-    }
-    return fresh;
+    return m_copyTurns.look(m_open->file, m_open->tables);
 }
 
-ConflictCopy Keeper::lookAtConflictCopy(const QString &name) const
+ConflictCopy Keeper::lookAtConflictCopy(const QString &path) const
 {
-    return ::lookAtConflictCopy(m_open->file, QFileInfo(m_path).absoluteDir().filePath(name),
-                                m_open->tables);
+    return ::lookAtConflictCopy(m_open->file, path, m_open->tables);
 }
 
 MergeResult Keeper::mergeCopy(const ConflictCopy &copy) const

@@ -4,6 +4,7 @@
 #include "keeper/refusal.h"
 #include "keeper/search.h"
 #include "store/conflictmerge.h"
+#include "store/conflictturns.h"
 #include "store/csvimport.h"
 #include "store/recordfile.h"
 #include "store/tables.h"
@@ -83,11 +84,11 @@ public:
     // The user keeps their version over a plain file put in place: returns the backup's name.
     QString keepOwnVersion();
 
-    // The names of the conflict copies beside the record file not named yet by this keeper,
-    // sorted; each is named once.
-    QStringList newConflictCopies();
-    // What a copy of that name holds, read against the tables as they are now.
-    ConflictCopy lookAtConflictCopy(const QString &name) const;
+    // The conflict copies beside the record file whose turn to be merged here has come, and
+    // those that cannot be read, not named yet; each is handled once a run.
+    ConflictCopyTurns::Look lookAtConflictCopies();
+    // What the copy at path holds, read against the tables as they are now.
+    ConflictCopy lookAtConflictCopy(const QString &path) const;
     // A readable copy's changes put into the tables; nothing changes.
     MergeResult mergeCopy(const ConflictCopy &copy) const;
 
@@ -142,6 +143,6 @@ private:
     QString m_path;
     std::unique_ptr<Open> m_open;
     FileChangeWatcher *m_watcher = nullptr;
-    QSet<QString> m_conflictCopiesNamed;
+    ConflictCopyTurns m_copyTurns;
     Search m_search;
 };

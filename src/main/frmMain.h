@@ -250,7 +250,7 @@ private:
     void setUpSync();
     // Conflict copies beside the record file (frmMain_conflicts.cpp).
     void lookAtConflictCopies();
-    void offerToMerge(const ConflictCopy &copy);
+    void mergeCopy(const ConflictCopy &copy);
     void syncWithDisk();
     void resumeSync();
     // A box, a dialog or a handler of ours under way, or a name being typed into the tree: the

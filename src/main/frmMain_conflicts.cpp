@@ -1,6 +1,7 @@
 // Copies of the record file that a file-sync program kept aside when it was changed on two
-// computers at once: named at start and as soon as one appears; one that can be read is offered
-// for merging, and once merged renamed "<name>.merged", never deleted.
+// computers at once: named at start and as soon as one appears; one that can be read is merged
+// when its turn comes (store/conflictturns.h), said in a quiet line unless something collided,
+// and renamed "<name>.merged", never deleted.
 #include "main/frmMain.h"
 
 #include "platform/dialogs.h"
@@ -9,6 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace MainText
 {
@@ -19,83 +23,95 @@ const QString ConflictCopies = QStringLiteral(
 const QString LastChangeNotReadable =
     QStringLiteral("\n\n\"%1\" holds the last change saved on this computer, which Info File no "
                    "longer shows.");
-const QString MergeCopy = QStringLiteral(
-    "A file-sync program has left a copy of Info File beside it, made when it was changed on two "
-    "computers at once: \"%1\". %2 from Info File.%3\n\nMerge the copy's changes into Info File? "
-    "The copy is then renamed \"%4\". Answered No, it stays as it is and is named again at the "
-    "next start.");
-const QString LastChangeInCopy =
-    QStringLiteral(" It holds the last change saved on this computer, which Info File no longer "
-                   "shows: merging puts it back.");
-const QString CarriedOn =
-    QStringLiteral(" It was saved on this computer, and the saves after it took up its changes: "
-                   "merging changes nothing in Info File.");
-const QString CopyCollided = QStringLiteral(
-    "Merged \"%1\": %2 changed differently in the copy and in Info File. Info File's version is "
-    "kept; the copy's stays in \"%3\".");
-const QString CopyDoesNotFit =
-    QStringLiteral("\"%1\" was not merged: its changes and Info File's do not fit in one file "
-                   "(at most 50 groups, 100 items a group and 500 items).");
-const QString CopyNotRenamed = QStringLiteral(
-    "Merged \"%1\", but it could not be renamed \"%2\": it will be offered again at the next "
+// %1: the copy's name; %2: when it and Info File were changed and what merging would undo.
+const QString MergeOlderCopy = QStringLiteral(
+    "A file-sync program has left a copy of Info File beside it: \"%1\".%2\n\nMerge the copy's "
+    "changes into Info File? Answered No, it stays as it is and is named again at the next "
     "start.");
 } // namespace MainText
 
+namespace
+{
+// A line the user may read or not: in the status bar, or the tray's message while hidden.
+void showQuietly(TfrmMain *window, const QString &text)
+{
+    if (!window->isVisible() && window->trayIcon() && window->trayIcon()->isVisible() &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        window->trayIcon()->showMessage(QStringLiteral("Tresmora"), text);
+        return;
+    }
+    QStatusBar *bar = window->statusBar();
+    QObject::connect(
+        bar, &QStatusBar::messageChanged, bar,
+        [bar](const QString &message) { bar->setVisible(!message.isEmpty()); },
+        Qt::UniqueConnection);
+    bar->show();
+    bar->showMessage(text, 30000);
+}
+} // namespace
+
 void TfrmMain::lookAtConflictCopies()
 {
-    const QFileInfo file(m_keeper->path());
-    QStringList unreadable;
-    QString unreadableLastChange;
-    // Each is named once a run; one declined is named again at the next start.
-    for (const QString &name : m_keeper->newConflictCopies()) {
-        ConflictCopy copy = m_keeper->lookAtConflictCopy(name);
-        if (copy.tables) {
-            offerToMerge(copy);
-            // The copy's records, read to be offered, do not outlive the offer.
+    const ConflictCopyTurns::Look look = m_keeper->lookAtConflictCopies();
+    for (const QString &path : look.due) {
+        ConflictCopy copy = m_keeper->lookAtConflictCopy(path);
+        mergeCopy(copy);
+        // The copy's records, read to be merged, do not outlive the merge.
+        if (copy.tables)
             wipeHeld(*copy.tables);
-            if (copy.grewFrom)
-                wipeHeld(*copy.grewFrom);
-            continue;
-        }
-        unreadable << u'"' + name + u'"';
-        if (copy.holdsLastChange)
-            unreadableLastChange = name;
+        if (copy.grewFrom)
+            wipeHeld(*copy.grewFrom);
     }
-    if (unreadable.isEmpty())
+    // Another computer's copy is looked at again once its turn comes, when nothing is pending.
+    if (look.nextLookMs >= 0)
+        QTimer::singleShot(look.nextLookMs + 50, this, &TfrmMain::syncWithDisk);
+    if (look.unreadable.isEmpty())
         return;
-    QString text = MainText::ConflictCopies.arg(unreadable.join(u'\n'), file.fileName());
-    if (!unreadableLastChange.isEmpty())
-        text += MainText::LastChangeNotReadable.arg(unreadableLastChange);
+    QStringList named;
+    for (const QString &name : look.unreadable)
+        named << u'"' + name + u'"';
+    QString text = MainText::ConflictCopies.arg(named.join(u'\n'),
+                                                QFileInfo(m_keeper->path()).fileName());
+    if (!look.unreadableLastChange.isEmpty())
+        text += MainText::LastChangeNotReadable.arg(look.unreadableLastChange);
     m_platform.dialogs.showMessage(text);
 }
 
-void TfrmMain::offerToMerge(const ConflictCopy &copy)
+void TfrmMain::mergeCopy(const ConflictCopy &copy)
 {
-    const QString name = QFileInfo(copy.path).fileName();
-    const QString renamed = QFileInfo(copy.mergedPath).fileName();
-    const QString differing = counted(differences(*copy.tables, m_keeper->tables()));
-    const QString said = (copy.carriedOn         ? MainText::CarriedOn
-                          : copy.holdsLastChange ? MainText::LastChangeInCopy
-                                                 : QString()) +
-                         olderCopyNote(copy, m_keeper->tables());
-    if (!m_platform.dialogs.confirm(MainText::MergeCopy.arg(name, differing, said, renamed)))
+    if (!copy.tables)
+        return;
+    // A copy older than Info File may undo what was deleted or changed since: the user decides.
+    if (const QString older = olderCopyNote(copy, m_keeper->tables());
+        !older.isEmpty() &&
+        !m_platform.dialogs.confirm(
+            MainText::MergeOlderCopy.arg(QFileInfo(copy.path).fileName(), older)))
         return;
     MergeResult result = m_keeper->mergeCopy(copy);
     if (!result.fits) {
-        m_platform.dialogs.showMessage(MainText::CopyDoesNotFit.arg(name));
+        m_platform.dialogs.showMessage(
+            ConflictText::DoesNotFit.arg(QFileInfo(copy.path).fileName()));
         return;
     }
-    MemoryNodeTree tree;
-    buildTree(result.merged, tree);
-    showNewer(result.merged, tree, false);
-    if (!SaveRecordFile())
-        return;
-    const bool moved = QFile::rename(copy.path, copy.mergedPath);
-    for (const QString &message : std::as_const(result.messages))
-        m_platform.dialogs.showMessage(message);
-    if (!result.collisions.isEmpty())
-        m_platform.dialogs.showMessage(
-            MainText::CopyCollided.arg(name, collisionList(result.collisions), renamed));
-    if (!moved)
-        m_platform.dialogs.showMessage(MainText::CopyNotRenamed.arg(name, renamed));
+    bool box = false;
+    const QString notice = copyMergedNotice(copy, m_keeper->tables(), result, &box);
+    if (const Differences d = differences(result.merged, m_keeper->tables()); d.items + d.groups) {
+        MemoryNodeTree tree;
+        buildTree(result.merged, tree);
+        showNewer(result.merged, tree, false);
+        if (!SaveRecordFile())
+            return;
+    }
+    const bool renamed = renameMergedCopy(copy);
+    QString text = notice;
+    if (!renamed) {
+        text += (box ? QStringLiteral("\n\n") : QStringLiteral(" ")) +
+                ConflictText::NotRenamed.arg(QFileInfo(copy.path).fileName(),
+                                             QFileInfo(copy.mergedPath).fileName());
+        box = true;
+    }
+    if (box)
+        m_platform.dialogs.showMessage(text);
+    else
+        showQuietly(this, text);
 }

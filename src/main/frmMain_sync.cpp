@@ -101,7 +101,9 @@ void TfrmMain::syncWithDisk()
     // A version that cannot be read yet (half-synced) is left alone until its next change.
     if (state != OutsideChanges::State::Same)
         emit recordFileChecked(state);
-    lookAtConflictCopies();
+    // Copies are merged into what the file holds, never while it is missing or arriving.
+    if (state == OutsideChanges::State::Same || state == OutsideChanges::State::Newer)
+        lookAtConflictCopies();
 }
 
 // The records protected under another entry password (changed on another computer), or protected

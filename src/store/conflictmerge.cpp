@@ -3,6 +3,7 @@
 #include "store/regularfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
@@ -33,11 +34,15 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
     copy.holdsLastChange = !file.lastWrittenHash().isEmpty() && hash == file.lastWrittenHash();
     copy.tables = file.readCopy(*bytes);
     if (const RecordFile::WrittenVersion *written = file.written(hash)) {
+        copy.ours = true;
         copy.carriedOn = written->carriedOn;
         // What carried on from it holds its changes: they are not taken again.
         copy.grewFrom = copy.carriedOn && copy.tables ? *copy.tables
                                                       : file.likelyCommonVersion(*written, current);
+    } else if (copy.tables) {
+        copy.grewFrom = file.likelyBaseOf(*copy.tables, current);
     }
+    copy.ours = copy.ours || copy.holdsLastChange;
     return copy;
 }
 
@@ -116,4 +121,27 @@ QString olderCopyNote(const ConflictCopy &copy, const RecordTables &current)
     return ConflictText::Older.arg(
         when(copy.changedAt), when(copy.recordChangedAt), itemsCounted(copy.tables->ItemCount),
         undone.isEmpty() ? ConflictText::Nothing : undone.join(QStringLiteral(", and ")));
+}
+
+bool renameMergedCopy(const ConflictCopy &copy)
+{
+    return QFile::rename(copy.path, copy.mergedPath) || !QFileInfo::exists(copy.path);
+}
+
+QString copyMergedNotice(const ConflictCopy &copy, const RecordTables &before,
+                         const MergeResult &result, bool *box)
+{
+    const QString name = QFileInfo(copy.path).fileName();
+    const QString renamed = QFileInfo(copy.mergedPath).fileName();
+    *box = !result.collisions.isEmpty() || !result.messages.isEmpty();
+    if (!*box) {
+        const QString cameIn = whatCameIn(before, result.merged);
+        return cameIn.isEmpty() ? ConflictText::MergedNothingNew.arg(name, renamed)
+                                : ConflictText::Merged.arg(name, cameIn);
+    }
+    QStringList parts;
+    if (!result.collisions.isEmpty())
+        parts << ConflictText::Collided.arg(name, collisionList(result.collisions), renamed);
+    parts << result.messages;
+    return parts.join(QStringLiteral("\n\n"));
 }

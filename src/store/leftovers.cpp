@@ -1,9 +1,19 @@
 #include "store/leftovers.h"
 
+#include "store/memorytree.h"
+#include "store/protectedfile.h"
+#include "store/recordformat.h"
+#include "store/regularfile.h"
+#include "store/scrambler.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,9 +29,41 @@ bool isOwnRegularFile(const QString &path)
            st.st_uid == ::geteuid();
 }
 
+bool worthKeeping(const QString &leftover, const QString &recordFile)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(leftover);
+    if (!bytes || bytes->isEmpty() || readRegularFile(recordFile) == bytes)
+        return false;
+    // Without the key a protected file's tag cannot be checked: a sound header and room for the
+    // tag are what can be, and a copy kept needlessly is sealed all the same.
+    if (isProtectedFile(*bytes))
+        return checkProtectedHeader(*bytes).status == HeaderCheck::Sound &&
+               bytes->size() >= Protected::HeaderSize + Protected::TagSize;
+    RecordTables tables;
+    MemoryNodeTree tree;
+    return parseRecordFile(*bytes, LineKey(), tables, tree, [](const QString &) {});
+}
+
+// Renames a leftover to the first free numbered backup name; never over an existing file.
+QString keepAsBackup(const QString &leftover, const QString &recordFile)
+{
+    const QByteArray from = QFile::encodeName(leftover);
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = QStringLiteral("%1.%2.bak").arg(recordFile).arg(n);
+        const QByteArray to = QFile::encodeName(name);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 } // namespace
 
-QStringList removeAtomicWriteLeftovers(const QString &folder, const QStringList &dataFiles)
+QStringList removeAtomicWriteLeftovers(const QString &folder, const QStringList &dataFiles,
+                                       QStringList *keptAs)
 {
     QStringList escaped;
     for (const QString &name : dataFiles)
@@ -37,7 +79,18 @@ QStringList removeAtomicWriteLeftovers(const QString &folder, const QStringList 
         if (!leftover.match(name).hasMatch())
             continue;
         const QString path = dir.filePath(name);
-        if (isOwnRegularFile(path) && ::unlink(QFile::encodeName(path).constData()) == 0)
+        if (!isOwnRegularFile(path))
+            continue;
+        const QString recordFile = dir.filePath(dataFiles.value(0));
+        if (name.startsWith(dataFiles.value(0) + u'.') && worthKeeping(path, recordFile)) {
+            const QString backup = keepAsBackup(path, recordFile);
+            if (!backup.isEmpty()) {
+                if (keptAs)
+                    *keptAs << QFileInfo(backup).fileName();
+                continue;
+            }
+        }
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
             removed << name;
     }
     return removed;

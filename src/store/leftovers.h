@@ -4,10 +4,15 @@
 #include <QStringList>
 
 // An atomic write links its new file as "<name>.XXXXXX" (six letters or digits) beside the old
-// one and renames it over it. A kill between the two leaves that file behind for good, a whole
-// copy of the records. Removes such leftovers of the given data files from folder: only names of
-// exactly that form, only regular files (never a symbolic link or a folder) owned by this user.
-// Run it only while no other instance can be writing. Returns the names removed.
+// one and swaps or renames it over it. A kill between the two leaves that file behind for good.
+// Handles such leftovers of the given data files in folder: only names of exactly that form,
+// only regular files (never a symbolic link or a folder) owned by this user. A leftover of the
+// record file that reads completely (a sound protected file, which stays sealed, or a plain
+// record file that loads whole) and differs from the record file may be the version another
+// writer put there just before a save swapped it out, its only copy: it is kept as the next
+// numbered backup ("Info.trm.3.bak"), named in *keptAs. Every other leftover is removed. Run it
+// only while no other instance can be writing. Returns the names removed.
 QStringList removeAtomicWriteLeftovers(const QString &folder,
                                        const QStringList &dataFiles = {QStringLiteral("Info.trm"),
-                                                                       QStringLiteral("user.dat")});
+                                                                       QStringLiteral("user.dat")},
+                                       QStringList *keptAs = nullptr);

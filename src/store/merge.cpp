@@ -423,6 +423,51 @@ QString counted(const Differences &d)
            (one ? QStringLiteral(" differs") : QStringLiteral(" differ"));
 }
 
+QString whatCameIn(const RecordTables &before, const RecordTables &after)
+{
+    const Doc B = docOf(before);
+    const Doc A = docOf(after);
+    const Pairing p = pair(B, A);
+    QStringList named;
+    const auto item = [](const QByteArray &title, const QByteArray &group, const char *how) {
+        return QStringLiteral("\"%1\" in \"%2\" %3")
+            .arg(text(title), text(group), QLatin1StringView(how));
+    };
+    const auto group = [](const QByteArray &name, const char *how) {
+        return QStringLiteral("the group \"%1\" %2").arg(text(name), QLatin1StringView(how));
+    };
+    for (size_t g = 0; g < B.size(); ++g) {
+        const int to = p.group[g];
+        if (to < 0)
+            named << group(B[g].name, "deleted");
+        else if (A[to].name != B[g].name)
+            named << QStringLiteral("the group \"%1\" renamed \"%2\"")
+                         .arg(text(B[g].name), text(A[to].name));
+        for (size_t i = 0; i < B[g].items.size(); ++i) {
+            const Pos at = p.item[g][i];
+            if (!at.found())
+                named << item(B[g].items[i].Title, B[g].name, "deleted");
+            else if (!sameContent(B[g].items[i], A[at.g].items[at.i]))
+                named << item(A[at.g].items[at.i].Title, A[at.g].name, "changed");
+        }
+    }
+    for (size_t g = 0; g < A.size(); ++g) {
+        if (p.groupFrom[g] < 0)
+            named << group(A[g].name, "added");
+        for (size_t i = 0; i < A[g].items.size(); ++i) {
+            if (!p.taken[g][i])
+                named << item(A[g].items[i].Title, A[g].name, "added");
+        }
+    }
+    constexpr int Shown = 5;
+    if (named.size() > Shown + 1) {
+        const qsizetype more = named.size() - Shown;
+        named.resize(Shown);
+        named << QStringLiteral("%1 more changes").arg(more);
+    }
+    return named.join(QStringLiteral(", "));
+}
+
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)
 {
     const Doc F = docOf(first);

@@ -59,6 +59,11 @@ RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
 // side changed them cannot be told.
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second);
 
+// What after holds that before does not, for a line: ""Pens" in "Shops" added, "Books" in
+// "Shops" changed, "Old" in "Mail" deleted, the group "Games" added", at most a few named and
+// the rest counted; empty when nothing differs.
+QString whatCameIn(const RecordTables &before, const RecordTables &after);
+
 // The tree of tables whose items are stored group by group, as mergeTables gives them.
 void buildTree(const RecordTables &tables, NodeTree &tree);
 

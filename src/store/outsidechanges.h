@@ -44,6 +44,7 @@ public:
     State check(RecordTables *fresh = nullptr, NodeTree *freshTree = nullptr);
     // The bytes the last check found, for Same and Newer; none otherwise.
     const std::optional<QByteArray> &seen() const { return m_seen; }
+    const QByteArray &seenHash() const { return m_seenHash; }
     // The tables now come from the version the last check found.
     void tookSeen();
 

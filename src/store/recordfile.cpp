@@ -86,9 +86,14 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     std::optional<MergeResult> merge;
     if (*state == OutsideChanges::State::Newer)
         merge = mergeOntoNewer(tables, theirs);
-    else if (*state == OutsideChanges::State::Same && m_baseIsLastWrite && !m_written.empty())
-        m_written.back().carriedOn = true;
     const bool keepTheirs = merge && (!merge->fits || !merge->collisions.isEmpty());
+    if (!keepTheirs) {
+        const std::optional<EditSaved> unchanged = alreadyOnDisk(tables, merge);
+        if (unchanged)
+            return *unchanged;
+    }
+    if (*state == OutsideChanges::State::Same && m_baseIsLastWrite && !m_written.empty())
+        m_written.back().carriedOn = true;
     QString keptAs;
     if (!mayReplace(*state, &keptAs, keepTheirs))
         return EditSaved::NotSaved;
@@ -103,17 +108,30 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     QString cameBetween;
     // Another writer's version put in place between the look at the disk and the swap comes
     // out of the swap: it gets what was written put into it too, and that is written in turn.
+    // What came between may already hold everything: then its very bytes go back, not a new
+    // sealing of them that the other computer would take for a change.
+    std::optional<QByteArray> sameAsPlain;
+    QString mergedIn;
     for (int round = 0;; ++round) {
-        bytes = storedBytes(plain);
+        bytes = sameAsPlain ? *sameAsPlain : storedBytes(plain);
         QString swappedOut;
-        if (!write(bytes, &swappedOut))
+        if (!write(bytes, &swappedOut)) {
+            // The version that came between is on disk only where the last swap put it.
+            if (!mergedIn.isEmpty())
+                m_report(backupNotice(RecordText::ChangedElsewhere,
+                                      keepSwappedOut(mergedIn, readRegularFile(mergedIn))));
             return EditSaved::NotSaved;
+        }
+        // Only now that the version merging it is on disk may the one that came between go.
+        if (!mergedIn.isEmpty())
+            removeFileStep(mergedIn);
+        mergedIn.clear();
         remember(bytes, written);
         if (swappedOut.isEmpty())
             break;
         const std::optional<QByteArray> old = readRegularFile(swappedOut);
         if (old && seen && *old == *seen) {
-            QFile::remove(swappedOut);
+            removeFileStep(swappedOut);
             break;
         }
         RecordTables betweenTables;
@@ -129,10 +147,13 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
             cameBetween = keepSwappedOut(swappedOut, old);
             break;
         }
-        QFile::remove(swappedOut);
+        mergedIn = swappedOut;
         messages << again->messages;
         written = std::move(again->merged);
         plain = serialiseRecordFile(written, m_key);
+        sameAsPlain.reset();
+        if (isProtectedFile(*old) == bool(m_protection) && plainBytes(*old, true) == plain)
+            sameAsPlain = *old;
         seen = bytes;
     }
     m_lastWrittenHash = versionHash(bytes);
@@ -156,6 +177,37 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     if (!cameBetween.isEmpty())
         m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
+}
+
+std::optional<RecordFile::EditSaved>
+RecordFile::alreadyOnDisk(const RecordTables &tables, const std::optional<MergeResult> &merge)
+{
+    // A protected save is new bytes every time (a new nonce): written again unchanged, it would
+    // look like a change to a sync tool and to the other computer, which would merge and write
+    // it again in turn, for ever. Only a file stored as this one would store it counts: sealed
+    // under the key held, or plain while none is.
+    const std::optional<QByteArray> &seen = m_outside.seen();
+    if (!seen || m_switchingFrom || m_notLoaded || isProtectedFile(*seen) != bool(m_protection))
+        return std::nullopt;
+    const std::optional<QByteArray> onDisk = plainBytes(*seen, true);
+    if (!onDisk)
+        return std::nullopt;
+    const bool ours = serialiseRecordFile(tables, m_key) == *onDisk;
+    if (!ours && (!merge || serialiseRecordFile(merge->merged, m_key) != *onDisk))
+        return std::nullopt;
+    // Not what this program wrote last: another computer's, which holds all the tables hold.
+    if (m_outside.seenHash() != m_lastWrittenHash)
+        m_baseIsLastWrite = false;
+    // Holding just what the tables hold, it is theirs; holding more, the caller reloads it.
+    if (ours)
+        m_outside.tookVersion(*seen);
+    m_base = tables;
+    m_unsaved = false;
+    if (merge) {
+        for (const QString &message : std::as_const(merge->messages))
+            m_report(message);
+    }
+    return ours ? EditSaved::Saved : EditSaved::SavedOntoNewer;
 }
 
 void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables)
@@ -217,7 +269,7 @@ QString RecordFile::keepSwappedOut(const QString &swappedOut,
     const QString backup = version ? keepAside(*version) : QString();
     if (backup.isEmpty())
         return QFileInfo(swappedOut).fileName();
-    QFile::remove(swappedOut);
+    removeFileStep(swappedOut);
     return backup;
 }
 
@@ -372,6 +424,31 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
     return *closest;
 }
 
+std::optional<RecordTables> RecordFile::likelyBaseOf(const RecordTables &other,
+                                                     const RecordTables &current) const
+{
+    const auto count = [](const Differences &d) { return d.items + d.groups; };
+    const RecordTables *closest = nullptr;
+    int fewest = 0;
+    const auto consider = [&](const RecordTables &candidate) {
+        if (count(differences(candidate, current)) == 0)
+            return;
+        const int d = count(differences(candidate, other));
+        if (!closest || d < fewest) {
+            closest = &candidate;
+            fewest = d;
+        }
+    };
+    consider(m_shared);
+    for (const WrittenVersion &version : m_written) {
+        consider(version.shared);
+        consider(version.tables);
+    }
+    if (!closest)
+        return std::nullopt;
+    return *closest;
+}
+
 void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
 {
     // Another computer's version is on both; one of ours may not have reached the other yet.
@@ -410,7 +487,9 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
     if (!m_savesRefused && state != OutsideChanges::State::NotReadable &&
         saveChecked(tables, state) != EditSaved::NotSaved)
         return;
-    if (!m_protection && protectedOnDisk()) {
+    // Where the records are protected under a password this window does not hold, nothing of
+    // its own goes into the data folder: the other computer's user would find it there.
+    if ((!m_protection && protectedOnDisk()) || m_savesRefused || protectedElsewhere()) {
         keepUnsavedOutside(tables);
         return;
     }

@@ -98,6 +98,11 @@ public:
     // without this one reading anything of it since.
     const RecordTables &likelyCommonVersion(const WrittenVersion &ours,
                                             const RecordTables &other) const;
+    // The version another computer's version (not one of this program's) and current most
+    // likely both grew from: of the versions this program read or wrote lately, the one closest
+    // to other, current itself left out. None when it knows of no other.
+    std::optional<RecordTables> likelyBaseOf(const RecordTables &other,
+                                             const RecordTables &current) const;
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -143,6 +148,11 @@ private:
     // *keptAs naming the backup of another writer's version when one was kept (unless keepNewer
     // is false: everything of it is in what is written).
     bool mayReplace(OutsideChanges::State state, QString *keptAs, bool keepNewer = true);
+    // When the file on disk the last look saw already holds the tables, or their merge with
+    // it, stored as a save would store it: takes that as saved without writing and says how;
+    // none else.
+    std::optional<EditSaved> alreadyOnDisk(const RecordTables &tables,
+                                           const std::optional<MergeResult> &merge);
     // Writes the file, reporting a failure. *swappedOut names where the version it replaced
     // now is, when the file system could swap the two; the caller removes or keeps it.
     bool write(const QByteArray &bytes, QString *swappedOut);

@@ -65,7 +65,7 @@ void RecordFile::keepUnsavedOutside(const RecordTables &tables)
 {
     const QString kept =
         keepOutsideDataFolder(QFileInfo(m_path).absolutePath(), QFileInfo(m_path).fileName(),
-                              serialiseRecordFile(tables, m_key));
+                              storedBytes(serialiseRecordFile(tables, m_key)));
     if (kept.isEmpty()) {
         m_report(RecordText::UnsavedLost);
         return;

@@ -12,6 +12,29 @@
 namespace
 {
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::function<void()> &stepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void setFileStepHook(std::function<void()> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void fileStep()
+{
+    if (stepHook())
+        stepHook()();
+}
+
+bool removeFileStep(const QString &path)
+{
+    fileStep();
+    return QFile::remove(path);
 }
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
@@ -33,14 +56,20 @@ Replaced writeFileSwapping(const QString &path, const QByteArray &data)
 {
     // A temporary file is created owner-only.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    fileStep();
     if (!file.open())
         return {WriteResult::OpenFailed, {}};
-    if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0)
+    fileStep();
+    if (file.write(data) != data.size() || !file.flush())
+        return {WriteResult::WriteFailed, {}};
+    fileStep();
+    if (::fsync(file.handle()) != 0)
         return {WriteResult::WriteFailed, {}};
     const QString temporary = file.fileName();
     file.close();
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(path);
+    fileStep();
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
         file.setAutoRemove(false);
         return {WriteResult::Written, temporary};
@@ -59,6 +88,7 @@ QString writeBackupCopy(const QString &path, const QByteArray &data)
     for (int n = 1; n < 10000; ++n) {
         const QString name = QStringLiteral("%1.%2.bak").arg(path).arg(n);
         QFile file(name);
+        fileStep();
         // NewOnly fails when the name is taken, so an earlier backup is never replaced.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                        OwnerOnly)) {
@@ -67,6 +97,7 @@ QString writeBackupCopy(const QString &path, const QByteArray &data)
             return {};
         }
         // On disk before the caller replaces what it keeps a copy of.
+        fileStep();
         if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
             file.close();
             file.remove();

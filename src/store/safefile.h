@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Writing the data files so that a failure at any moment leaves the old file or the new one,
 // never a mix, and nothing readable by other users.
 
@@ -34,3 +36,10 @@ Replaced writeFileSwapping(const QString &path, const QByteArray &data);
 // Keeps data under a new name beside path ("Info.trm" -> "Info.trm.1.bak", "Info.trm.2.bak", ...)
 // that never replaces an earlier backup. Returns the name used, or an empty string on failure.
 QString writeBackupCopy(const QString &path, const QByteArray &data);
+
+// Called before every step of a save that changes the data folder (creating, writing, syncing,
+// swapping or removing a file), so that a test can stop the program at each one. None by default.
+void setFileStepHook(std::function<void()> hook);
+void fileStep();
+// Removes a file as one such step.
+bool removeFileStep(const QString &path);

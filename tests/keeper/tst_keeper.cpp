@@ -419,13 +419,12 @@ private slots:
         MemoryNodeTree tree;
         o.keeper.open({}, tree);
         QSignalSpy changed(&o.keeper, &Keeper::diskMayHaveChanged);
-        QFile::copy(QStringLiteral("Info.trm"),
-                    QStringLiteral("Info.sync-conflict-20260101-101010-ABCDEFG.trm"));
+        const QString copy = QStringLiteral("Info.sync-conflict-20260101-101010-ABCDEFG.trm");
+        writeAllTo(copy, "not a record file");
         QVERIFY(changed.wait(5000));
-        QCOMPARE(o.keeper.newConflictCopies(),
-                 QStringList{QStringLiteral("Info.sync-conflict-20260101-101010-ABCDEFG.trm")});
+        QCOMPARE(o.keeper.lookAtConflictCopies().unreadable, QStringList{copy});
         // Named once.
-        QCOMPARE(o.keeper.newConflictCopies(), QStringList());
+        QCOMPARE(o.keeper.lookAtConflictCopies().unreadable, QStringList());
     }
 
     void savedOntoNewerIsAnnounced()

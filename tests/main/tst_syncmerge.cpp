@@ -1,4 +1,7 @@
+#include "store/conflictmerge.h"
+#include "store/conflictturns.h"
 #include "store/merge.h"
+#include "store/recordformat.h"
 #include "support/modalanswer.h"
 #include "support/userinput.h"
 #include "syncwindow.h"
@@ -7,6 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
@@ -72,6 +77,9 @@ class TestSyncMerge : public QObject
     Q_OBJECT
 
 private slots:
+    // Another computer's copies are merged at once unless a test says otherwise.
+    void initTestCase() { ConflictCopyTurns::othersWaitMs = 0; }
+
     // Each command, with the other computer's version put in place just before it saves.
     void commandMeetingANewerVersion_data()
     {
@@ -220,9 +228,9 @@ private slots:
 
     // --- conflict copies ---
 
-    // Both computers saved at once and the sync tool kept this computer's version as a copy:
-    // the window names it at once, says that this computer's last change is in it, and merging
-    // puts that change back beside the other computer's.
+    // Both computers saved at once and the sync tool kept this computer's version as a copy
+    // (renaming it) and put the other computer's in its place: the window merges the copy at
+    // once, without a question, and says what came in in a quiet line.
     void ownLastChangeInAConflictCopyAppearing()
     {
         MainWindow m;
@@ -232,20 +240,46 @@ private slots:
         click(m.ui().btnChg);
         const QByteArray ours = readAllOf(InfoFile);
 
-        m.platform.dialogs.expectConfirm(offerText(CopyName, "3 items and 1 group differ", true),
-                                         true);
-        QVERIFY(writeAllTo(CopyName, ours));
+        QVERIFY(QFile::rename(InfoFile, CopyName));
         QVERIFY(writeAsOutsider(InfoFile, elsewhere(), OutsideWrite::ThenRename));
-        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
-
         const QStringList merged{"Mail",  "  New mail", "  Home mail", "  Work mail",
                                  "Shops", "  Books",    "Games"};
+        QTRY_COMPARE(onDisk(), merged);
         QTRY_COMPARE(shown(m), merged);
-        QCOMPARE(onDisk(), merged);
         QCOMPARE(loginOnDisk("Home mail"), "mine");
+        QCOMPARE(passwordOnDisk("Books"), "changed elsewhere");
         QCOMPARE(m.ui().lblLogin->text(), "mine");
-        QVERIFY(!QFile::exists(CopyName));
+        QTRY_VERIFY(!QFile::exists(CopyName));
         QCOMPARE(readAllOf(CopyName + ".merged"), ours);
+        QCOMPARE(backups(), QStringList());
+        QCOMPARE(m.window->statusBar()->currentMessage(),
+                 ConflictText::Merged.arg(CopyName, "\"Home mail\" in \"Mail\" changed"));
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+    }
+
+    // Each computer deleted another item at once; the sync tool kept the other's version and
+    // put this one's aside. Merged, neither item comes back, and nothing is asked.
+    void deletionsOnBothComputersStayDeleted()
+    {
+        MainWindow m;
+        m.select(m.item(0, 1));
+        m.platform.dialogs.expectConfirm(DeleteItem, true);
+        click(m.ui().btnDelItem);
+        QCOMPARE(onDisk(), (QStringList{"Mail", "  Home mail", "Shops", "  Books"}));
+        // The other computer deleted Books from the version both had.
+        RecordTables theirs = tablesOf(scrambledFixture("two-groups.txt"));
+        theirs.Items[3] = TDetail();
+        --theirs.ItemCount;
+        QVERIFY(QFile::rename(InfoFile, CopyName));
+        QVERIFY(writeAsOutsider(InfoFile, serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        const QStringList merged{"Mail", "  Home mail", "Shops"};
+        QTRY_COMPARE(onDisk(), merged);
+        QTRY_COMPARE(shown(m), merged);
+        QTRY_VERIFY(QFile::exists(CopyName + ".merged"));
+        QCOMPARE(m.window->statusBar()->currentMessage(),
+                 ConflictText::Merged.arg(CopyName, "\"Work mail\" in \"Mail\" deleted"));
+        QCOMPARE(m.platform.dialogs.pending(), 0);
         QCOMPARE(backups(), QStringList());
     }
 
@@ -260,14 +294,18 @@ private slots:
         m.ui().mnuUnlock->trigger();
         QVERIFY(!m.window->locked());
 
-        m.platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
-                                         false);
-        QVERIFY(writeAllTo(CopyName, elsewhere()));
+        m.platform.dialogs.expectMessage(
+            QStringLiteral("A file-sync program has left copies of Info File beside it, made when "
+                           "it was changed on two computers at once:\n\n\"%1\"\n\nTresmora goes "
+                           "on with \"Info.trm\" and does not read the copies. The Manual says "
+                           "how to look into them.")
+                .arg(CopyName));
+        QVERIFY(writeAllTo(CopyName, "not a record file"));
         QTRY_COMPARE(m.platform.dialogs.pending(), 0);
     }
 
     // A copy of unknown descent found at start: merging adds what Info File lacks and changes
-    // nothing it has, naming what differs; the copy is renamed, not deleted.
+    // nothing it has; the one box names what differs; the copy is renamed, not deleted.
     void copyFoundAtStartMerged()
     {
         TestDir dir;
@@ -275,8 +313,6 @@ private slots:
         QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
         QVERIFY(writeAllTo(CopyName, elsewhere()));
         startWindow(platform, [&] {
-            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
-                                           true);
             // Books differs in the copy: Info File keeps its own.
             platform.dialogs.expectMessage(
                 QStringLiteral("Merged \"%1\": \"Books\" in \"Shops\" changed differently in the "
@@ -292,51 +328,70 @@ private slots:
         QCOMPARE(QDir().entryList({"*.trm"}), QStringList{InfoFile});
     }
 
-    // Declined, the copy stays, is not offered again in this run, and is named at the next
-    // start.
-    void copyDeclinedIsOfferedAgainAtTheNextStart()
+    // Another computer's copy is that computer's to merge: here it waits, and when the other
+    // computer's merge and the copy's new name arrive, nothing is asked, merged or written.
+    // Left alone beyond the wait (the other computer is not running Tresmora), it is merged here.
+    void anotherComputersCopyWaitsForItsMerge_data()
+    {
+        QTest::addColumn<bool>("mergedThere");
+        QTest::newRow("merged there") << true;
+        QTest::newRow("left alone there") << false;
+    }
+    void anotherComputersCopyWaitsForItsMerge()
+    {
+        QFETCH(bool, mergedThere);
+        ConflictCopyTurns::othersWaitMs = 1500;
+        const auto restore = qScopeGuard([] { ConflictCopyTurns::othersWaitMs = 0; });
+        MainWindow m;
+        // Its save that lost to this computer's: an item added there.
+        RecordTables theirs = m.tables();
+        theirs.Items[++theirs.ItemCount] = {"Pens", "me", "pw", {}, "Shops", {}, -1};
+        QVERIFY(writeAllTo(CopyName, serialiseRecordFile(theirs, LineKey())));
+        const QByteArray before = readAllOf(InfoFile);
+        QTest::qWait(500);
+        QCOMPARE(readAllOf(InfoFile), before);
+        QVERIFY(QFile::exists(CopyName));
+        if (mergedThere) {
+            QVERIFY(QFile::rename(CopyName, CopyName + ".merged"));
+            QVERIFY(writeAsOutsider(InfoFile, serialiseRecordFile(theirs, LineKey()),
+                                    OutsideWrite::ThenRename));
+            QTRY_COMPARE(shown(m).contains("  Pens"), true);
+            const QByteArray merged = readAllOf(InfoFile);
+            QTest::qWait(1500);
+            QCOMPARE(readAllOf(InfoFile), merged);
+            QCOMPARE(m.window->statusBar()->currentMessage(), QString());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(CopyName + ".merged"), 5000);
+            QVERIFY(onDisk().contains("  Pens"));
+            QCOMPARE(m.window->statusBar()->currentMessage(),
+                     ConflictText::Merged.arg(CopyName, "\"Pens\" in \"Shops\" added"));
+        }
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // A copy the other computer's sync tool renamed or removed meanwhile is handled: no word
+    // of offering it again.
+    void copyGoneBeforeItsRenameSaysNothing()
     {
         TestDir dir;
-        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
-        {
-            FakePlatform platform;
-            auto window = startWindow(platform, [] {});
-            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
-                                           false);
-            QVERIFY(writeAllTo(CopyName, elsewhere()));
-            QTRY_COMPARE(platform.dialogs.pending(), 0);
-            QVERIFY(writeAsOutsider(InfoFile, scrambledFixture("two-groups.txt"),
-                                    OutsideWrite::ThenRename));
-            QTest::qWait(600);
-            QCOMPARE(readAllOf(CopyName), elsewhere());
-        }
-        FakePlatform platform;
-        startWindow(platform, [&] {
-            platform.dialogs.expectConfirm(offerText(CopyName, "2 items and 1 group differ", false),
-                                           false);
-        });
-        QCOMPARE(readAllOf(CopyName), elsewhere());
-        QCOMPARE(readAllOf(InfoFile), scrambledFixture("two-groups.txt"));
+        const ConflictCopy gone{QDir::current().filePath(CopyName),
+                                QDir::current().filePath(CopyName + ".merged"),
+                                {},
+                                false,
+                                false,
+                                {},
+                                false};
+        QVERIFY(renameMergedCopy(gone));
+        QVERIFY(writeAllTo(CopyName, elsewhere()));
+        QVERIFY(QDir().mkdir(CopyName + ".merged"));
+        QVERIFY(writeAllTo(CopyName + ".merged/x", "in the way"));
+        QVERIFY(!renameMergedCopy(gone));
     }
 
 private:
     static inline const QString CopyName =
         QStringLiteral("Info.sync-conflict-20240102-101010-ABCDEFG.trm");
-
-    static QString offerText(const QString &name, const QString &differing, bool ourLast)
-    {
-        return QStringLiteral("A file-sync program has left a copy of Info File beside it, made "
-                              "when it was changed on two computers at once: \"%1\". %2 "
-                              "from Info File.%3\n\nMerge the copy's changes into Info "
-                              "File? The copy is then renamed \"%1.merged\". Answered No, it "
-                              "stays as it is and is named again at the next start.")
-            .arg(name)
-            .arg(differing)
-            .arg(ourLast ? QStringLiteral(" It holds the last change saved on this computer, "
-                                          "which Info File no longer shows: merging puts it "
-                                          "back.")
-                         : QString());
-    }
 
     // Starts a window in the current folder as the program starts, expect() scripting the
     // boxes that come after the entry password's.

@@ -1,5 +1,7 @@
+#include "recordfixture.h"
 #include "specialfiles.h"
 #include "store/leftovers.h"
+#include "store/protectedfile.h"
 #include "store/safefile.h"
 #include "testdir.h"
 
@@ -110,6 +112,42 @@ private slots:
         QCOMPARE(readAllOf("Info.trm"), QByteArray("records"));
         QCOMPARE(readAllOf("user.dat"), QByteArray("password"));
         QCOMPARE(readAllOf("target"), QByteArray("what a link points to"));
+    }
+
+    // A leftover of the record file that reads completely and differs from it may be another
+    // writer's only copy of its version: kept as the next backup, never over an earlier one.
+    void leftoverThatReadsAndDiffersIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("leftover");
+        QTest::addColumn<QString>("keptAs"); // empty: removed
+        const QByteArray records = scrambledFixture("two-groups.txt");
+        QByteArray sealed = QByteArray(Protected::Magic, Protected::MagicSize);
+        sealed += QByteArray::fromHex("0100000000200000"); // one pass, 8 MiB
+        sealed += QByteArray(Protected::SaltSize + Protected::NonceSize + 40, 'x');
+        QTest::newRow("another version") << records << "Info.trm.2.bak";
+        QTest::newRow("a protected version") << sealed << "Info.trm.2.bak";
+        QTest::newRow("the same as Info.trm") << scrambledFixture("items-three.txt") << "";
+        QTest::newRow("cut short") << records.left(records.size() / 2) << "";
+        QTest::newRow("protected, cut short") << sealed.left(Protected::HeaderSize) << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void leftoverThatReadsAndDiffersIsKept()
+    {
+        QFETCH(QByteArray, leftover);
+        QFETCH(QString, keptAs);
+        TestDir dir;
+        QVERIFY(writeAllTo("Info.trm", scrambledFixture("items-three.txt")));
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        QVERIFY(writeAllTo("Info.trm.Ab12Cd", leftover));
+        QStringList kept;
+        const QStringList removed =
+            removeAtomicWriteLeftovers(dir.path(), {"Info.trm", "user.dat"}, &kept);
+        QCOMPARE(removed, keptAs.isEmpty() ? QStringList{"Info.trm.Ab12Cd"} : QStringList());
+        QCOMPARE(kept, keptAs.isEmpty() ? QStringList() : QStringList{keptAs});
+        QVERIFY(!QFile::exists("Info.trm.Ab12Cd"));
+        if (!keptAs.isEmpty())
+            QCOMPARE(readAllOf(keptAs), leftover);
+        QCOMPARE(readAllOf("Info.trm.1.bak"), QByteArray("an earlier backup"));
     }
 
     // Several at once, among files that stay, in another folder than the working one.

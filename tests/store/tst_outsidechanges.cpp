@@ -1,6 +1,7 @@
 #include "outsidewriter.h"
 #include "recordfixture.h"
 #include "store/conflictmerge.h"
+#include "store/conflictturns.h"
 #include "store/memorytree.h"
 #include "store/merge.h"
 #include "store/recordfile.h"
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 
 // The record file shared with another writer: which version the tables came from, the check
@@ -96,7 +98,44 @@ template <typename Save> auto withFileSizeLimit(rlim_t limit, Save save)
     return saved;
 }
 
+// What one computer does to its version.
+using Change = std::function<void(RecordTables &)>;
+
+void deleteItem(RecordTables &tables, const QByteArray &title)
+{
+    for (int k = 1; k <= tables.ItemCount; ++k) {
+        if (tables.Items[k].Title != title)
+            continue;
+        for (int j = k; j < tables.ItemCount; ++j)
+            tables.Items[j] = tables.Items[j + 1];
+        tables.Items[tables.ItemCount--] = TDetail();
+        return;
+    }
+}
+
+Change deleting(const QByteArray &title)
+{
+    return [title](RecordTables &t) { deleteItem(t, title); };
+}
+
+Change setting(const QByteArray &title, QByteArray TDetail::*field, const QByteArray &value)
+{
+    return [=](RecordTables &t) {
+        for (int k = 1; k <= t.ItemCount; ++k) {
+            if (t.Items[k].Title == title)
+                t.Items[k].*field = value;
+        }
+    };
+}
+
+Change adding(const QByteArray &title, const QByteArray &group)
+{
+    return [=](RecordTables &t) { t.Items[++t.ItemCount] = {title, "l", "p", {}, group, {}, -1}; };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestOutsideChanges : public QObject
 {
@@ -441,6 +480,138 @@ private slots:
         QCOMPARE(titlesOf(merged.merged),
                  (QByteArrayList{"Home mail", "Work mail", "First", "Books", "Second", "Mine"}));
         QCOMPARE(merged.merged.Items[4].Password, QByteArray("mine"));
+    }
+
+    // Both computers save at once from the same version; the sync tool keeps one side's save
+    // and puts the other's aside as a conflict copy, which both computers see. Whichever merges
+    // it, a deletion is a change like any other, and only the same item changed on both sides
+    // collides.
+    void copyOfASaveMadeAtTheSameTime_data()
+    {
+        QTest::addColumn<Change>("here");
+        QTest::addColumn<Change>("there");
+        QTest::addColumn<bool>("copyIsOurs"); // else ours was kept and theirs is the copy
+        QTest::addColumn<QByteArrayList>("titles");
+        QTest::addColumn<int>("collisions");
+        const QByteArrayList allThree{"Home mail", "Work mail", "Books"};
+        for (const bool ours : {true, false}) {
+            const char *whose = ours ? "our save put aside" : "their save put aside";
+            QTest::addRow("different items deleted, %s", whose)
+                << deleting("Work mail") << deleting("Books") << ours << QByteArrayList{"Home mail"}
+                << 0;
+            QTest::addRow("different items changed, %s", whose)
+                << setting("Home mail", &TDetail::Password, "new")
+                << setting("Books", &TDetail::URL, "https://new.example") << ours << allThree << 0;
+            QTest::addRow("an item deleted, another changed, %s", whose)
+                << deleting("Work mail") << setting("Books", &TDetail::Login, "new") << ours
+                << QByteArrayList{"Home mail", "Books"} << 0;
+            QTest::addRow("items added on both, %s", whose)
+                << adding("Mine", "Mail") << adding("Theirs", "Shops") << ours
+                << QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs"} << 0;
+            QTest::addRow("the same item changed on both, %s", whose)
+                << setting("Books", &TDetail::Password, "mine")
+                << setting("Books", &TDetail::Password, "theirs") << ours << allThree << 1;
+        }
+    }
+    void copyOfASaveMadeAtTheSameTime()
+    {
+        QFETCH(Change, here);
+        QFETCH(Change, there);
+        QFETCH(bool, copyIsOurs);
+        QFETCH(QByteArrayList, titles);
+        QFETCH(int, collisions);
+        Shared s;
+        const RecordTables loaded = s.tables;
+        RecordTables theirs = s.tables;
+        there(theirs);
+        here(s.tables);
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        RecordTables current = s.tables;
+        if (copyIsOurs) {
+            QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+            QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                    OutsideWrite::ThenRename));
+            MemoryNodeTree freshTree;
+            QCOMPARE(s.file.readNewer(current, freshTree), State::Newer);
+            s.file.takeNewer();
+        } else {
+            QVERIFY(writeAllTo(copyName, serialiseRecordFile(theirs, LineKey())));
+        }
+
+        const ConflictCopy copy = lookAtConflictCopy(s.file, copyName, current);
+        QCOMPARE(copy.ours, copyIsOurs);
+        QVERIFY(copy.grewFrom);
+        const MergeResult merged = mergeConflictCopy(copy, current);
+        QCOMPARE(titlesOf(merged.merged), titles);
+        QCOMPARE(merged.collisions.size(), collisions);
+        QCOMPARE(merged.messages, QStringList());
+        // Every change of both sides is in it; of a collision, the version of Info File.
+        RecordTables expected = loaded;
+        if (copyIsOurs) {
+            there(expected);
+            if (!collisions)
+                here(expected);
+        } else {
+            here(expected);
+            if (!collisions)
+                there(expected);
+        }
+        QCOMPARE(
+            serialiseRecordFile(merged.merged, LineKey()),
+            serialiseRecordFile(tablesOf(serialiseRecordFile(expected, LineKey())), LineKey()));
+    }
+
+    // A copy goes to every computer of the folder: the one whose save it is merges it at once,
+    // another waits for that merge to arrive, and merges it itself only when the copy stays.
+    void copyIsMergedWhereItWasSaved()
+    {
+        Shared s;
+        const RecordTables loaded = s.tables;
+        ConflictCopyTurns::othersWaitMs = 300;
+        ConflictCopyTurns turns;
+        s.tables.Items[1].Login = "mine";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString ours = "Info.sync-conflict-20240102-101010-AAAAAAA.trm";
+        const QString theirs = "Info.sync-conflict-20240102-101010-BBBBBBB.trm";
+        const QString mergedThere = "Info.sync-conflict-20240102-101010-CCCCCCC.trm";
+        QVERIFY(writeAllTo(ours, readAllOf("Info.trm")));
+        RecordTables other = loaded;
+        other.Items[2].Login = "theirs";
+        QVERIFY(writeAllTo(theirs, serialiseRecordFile(other, LineKey())));
+        QVERIFY(writeAllTo(mergedThere, serialiseRecordFile(other, LineKey())));
+        // While Info File still holds the same as our copy, the sync tool is not done with it.
+        ConflictCopyTurns::Look look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList());
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(other, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        s.tables = fresh;
+
+        look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList{QDir::current().filePath(ours)});
+        QVERIFY(look.nextLookMs > 0 && look.nextLookMs <= 300);
+        QCOMPARE(look.unreadable, QStringList());
+        // Merged on the other computer: the sync tool renames it here too.
+        QVERIFY(QFile::rename(mergedThere, mergedThere + ".merged"));
+        look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList());
+        QTest::qWait(look.nextLookMs);
+        look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList{QDir::current().filePath(theirs)});
+        QCOMPARE(look.nextLookMs, -1);
+        // Each once a run.
+        QVERIFY(writeAllTo("Info.sync-conflict-damaged.trm", "<Group=half"));
+        look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList());
+        QCOMPARE(look.unreadable, QStringList{"Info.sync-conflict-damaged.trm"});
+        look = turns.look(s.file, s.tables);
+        QCOMPARE(look.due, QStringList());
+        QCOMPARE(look.unreadable, QStringList());
+        ConflictCopyTurns::othersWaitMs = 45000;
     }
 
     // The other computer built on one of our saves without this one reading anything of it

@@ -7,6 +7,8 @@
 #include "store/unsavedplace.h"
 #include "testdir.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,30 +222,50 @@ private slots:
     // Protection switched on at another computer while this one runs plain: changes that could
     // not be saved are kept at closing outside the data folder, owner-only, never in plain beside
     // the protected file.
+    void unsavedChangesBesideAProtectedFileAreKeptOutside_data()
+    {
+        QTest::addColumn<bool>("protectedHere"); // under the password before a change there
+        QTest::newRow("plain here") << false;
+        QTest::newRow("protected here, the password changed there") << true;
+    }
     void unsavedChangesBesideAProtectedFileAreKeptOutside()
     {
+        QFETCH(bool, protectedHere);
         QTemporaryDir home;
         const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldDataHome); });
 
         OnDisk disk;
-        QVERIFY(writeAllTo("Info.trm", scrambledFixture("two-groups.txt")));
+        const auto here = cheapKey("before");
+        QVERIFY(writeAllTo(
+            "Info.trm", protectedHere ? sealProtectedFile(scrambledFixture("two-groups.txt"), *here)
+                                      : scrambledFixture("two-groups.txt")));
+        if (protectedHere)
+            disk.file.setProtection(here);
         disk.load();
         const auto there = cheapKey("secret");
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("two-groups.txt"), *there);
         QVERIFY(writeAllTo("Info.trm", elsewhere));
         QVERIFY(disk.file.protectedElsewhere());
+        // The window asked for the password of there and was answered Cancel.
+        if (protectedHere)
+            disk.file.refuseSaves();
         disk.tables.Items[1].Password = "changed here";
         QVERIFY(!disk.file.SaveRecordFile(disk.tables));
-        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedProtectedElsewhere});
+        QCOMPARE(disk.messages,
+                 QStringList{protectedHere ? RecordText::NotSavedOtherPassword
+                                           : RecordText::NotSavedProtectedElsewhere});
         disk.messages.clear();
 
         disk.file.keepUnsaved(disk.tables);
         const QString folder = home.path() + "/tresmora/unsaved";
         const QString kept = folder + "/Info.trm.1.bak";
         QCOMPARE(disk.messages, QStringList{RecordText::UnsavedKeptOutside.arg(kept)});
-        QCOMPARE(readAllOf(kept), serialiseRecordFile(disk.tables, LineKey()));
+        const QByteArray keptBytes = readAllOf(kept);
+        QCOMPARE(isProtectedFile(keptBytes), protectedHere);
+        QCOMPARE(protectedHere ? *openProtectedFile(keptBytes, *here) : keptBytes,
+                 serialiseRecordFile(disk.tables, LineKey()));
         QCOMPARE(QFile::permissions(folder) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(QFile::permissions(kept) & 0x7077,
@@ -366,6 +388,66 @@ private slots:
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
     }
 
+    // A save of records the file already holds writes nothing: sealed again, the same records
+    // would be new bytes, which a sync tool carries to the other computer as a change, whose
+    // merge of it is new bytes again, for ever.
+    void saveOfWhatTheFileHoldsWritesNothing_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::newRow("the version saved last") << "own";
+        QTest::newRow("another computer's, holding the same") << "same elsewhere";
+        QTest::newRow("another computer's, holding this change and more") << "more elsewhere";
+    }
+    void saveOfWhatTheFileHoldsWritesNothing()
+    {
+        QFETCH(QString, onDisk);
+        OnDisk disk;
+        const auto key = cheapKey("secret");
+        QVERIFY(
+            writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key)));
+        disk.file.setProtection(key);
+        disk.load();
+        RecordTables changed = disk.tables;
+        changed.Items[1].Login = "changed";
+        if (onDisk == "own") {
+            QVERIFY(disk.file.SaveRecordFile(changed));
+        } else {
+            RecordTables theirs = changed;
+            if (onDisk == "more elsewhere")
+                theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
+            QVERIFY(writeAsOutsider("Info.trm",
+                                    sealProtectedFile(serialiseRecordFile(theirs, LineKey()), *key),
+                                    OutsideWrite::ThenRename));
+        }
+        const QByteArray before = readAllOf("Info.trm");
+        const QDateTime modified = QFileInfo("Info.trm").lastModified();
+
+        QCOMPARE(disk.file.saveMerging(changed), onDisk == "more elsewhere"
+                                                     ? RecordFile::EditSaved::SavedOntoNewer
+                                                     : RecordFile::EditSaved::Saved);
+        QCOMPARE(readAllOf("Info.trm"), before);
+        QCOMPARE(QFileInfo("Info.trm").lastModified(), modified);
+        QCOMPARE(disk.messages, QStringList());
+        QVERIFY(!disk.file.hasUnsavedChanges());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
+        // The version on disk is the one the tables come from, or the newer one to reload.
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(disk.file.readNewer(fresh, freshTree), onDisk == "more elsewhere"
+                                                            ? OutsideChanges::State::Newer
+                                                            : OutsideChanges::State::Same);
+        // A change after it is saved as ever.
+        changed.Items[2].Login = "again";
+        QCOMPARE(disk.file.saveMerging(changed), onDisk == "more elsewhere"
+                                                     ? RecordFile::EditSaved::SavedOntoNewer
+                                                     : RecordFile::EditSaved::Saved);
+        QVERIFY(readAllOf("Info.trm") != before);
+        const RecordTables after = tablesOf(*openProtectedFile(readAllOf("Info.trm"), *key));
+        QCOMPARE(after.Items[1].Login, QByteArray("changed"));
+        QCOMPARE(after.Items[2].Login, QByteArray("again"));
+        QCOMPARE(after.ItemCount, onDisk == "more elsewhere" ? 4 : 3);
+    }
+
     void everySaveSealsWithANewNonce()
     {
         OnDisk disk;
@@ -374,6 +456,7 @@ private slots:
         disk.file.setProtection(cheapKey("secret"));
         QVERIFY(disk.file.SaveRecordFile(disk.tables));
         const QByteArray first = readAllOf("Info.trm");
+        disk.tables.Items[1].Login = "changed";
         QVERIFY(disk.file.SaveRecordFile(disk.tables));
         const QByteArray second = readAllOf("Info.trm");
         QCOMPARE(first.left(32), second.left(32));
