@@ -70,8 +70,8 @@ void TfrmMain::lookAtConflictCopies()
     QStringList named;
     for (const QString &name : look.unreadable)
         named << u'"' + name + u'"';
-    QString text = MainText::ConflictCopies.arg(named.join(u'\n'),
-                                                QFileInfo(m_keeper->path()).fileName());
+    QString text =
+        MainText::ConflictCopies.arg(named.join(u'\n'), QFileInfo(m_keeper->path()).fileName());
     if (!look.unreadableLastChange.isEmpty())
         text += MainText::LastChangeNotReadable.arg(look.unreadableLastChange);
     m_platform.dialogs.showMessage(text);
@@ -83,9 +83,8 @@ void TfrmMain::mergeCopy(const ConflictCopy &copy)
         return;
     // A copy older than Info File may undo what was deleted or changed since: the user decides.
     if (const QString older = olderCopyNote(copy, m_keeper->tables());
-        !older.isEmpty() &&
-        !m_platform.dialogs.confirm(
-            MainText::MergeOlderCopy.arg(QFileInfo(copy.path).fileName(), older)))
+        !older.isEmpty() && !m_platform.dialogs.confirm(MainText::MergeOlderCopy.arg(
+                                QFileInfo(copy.path).fileName(), older)))
         return;
     MergeResult result = m_keeper->mergeCopy(copy);
     if (!result.fits) {
