@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keeper/refusal.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
@@ -17,11 +19,10 @@ class TfrmAddItem;
 
 namespace AddItemText
 {
-inline const QString EmptyValue =
-    QStringLiteral("Title and Login Name and Password should not be empty!");
+// The dialog refuses what the keeper would, with the same words.
+inline const QString EmptyValue = KeeperText::EmptyValue;
 inline const QString Discard = QStringLiteral("Discard all your input?");
-inline const QString UnstorableLine =
-    QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
+inline const QString UnstorableLine = KeeperText::UnstorableLine;
 } // namespace AddItemText
 
 // The Add Item dialog: one instance for the whole run, reused for every addition.
