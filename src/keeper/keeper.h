@@ -123,7 +123,9 @@ public:
     // The search over the items, and its hits; deleting an item or a reload clears it.
     Refusal search(const SearchQuery &query);
     const Search &lastSearch() const { return m_search; }
-    Search &steps() { return m_search; }
+    // Steps to the next or the previous hit; false when there is none.
+    bool nextHit() { return m_search.next(); }
+    bool prevHit() { return m_search.prev(); }
     void clearSearch() { m_search.clear(); }
 
 signals:

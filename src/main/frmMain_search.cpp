@@ -28,7 +28,7 @@ void TfrmMain::btnSearchClick()
 
 void TfrmMain::btnNextClick()
 {
-    if (!m_keeper->steps().next())
+    if (!m_keeper->nextHit())
         return;
     showSearchSteps();
     SelectItemNode(m_keeper->lastSearch().current());
@@ -36,7 +36,7 @@ void TfrmMain::btnNextClick()
 
 void TfrmMain::btnPrevClick()
 {
-    if (!m_keeper->steps().prev())
+    if (!m_keeper->prevHit())
         return;
     showSearchSteps();
     SelectItemNode(m_keeper->lastSearch().current());

@@ -325,15 +325,15 @@ private slots:
     {
         Opened o(groupsOf({3}));
         QVERIFY(!o.keeper.search({"T", true}));
-        Search &s = o.keeper.steps();
-        QVERIFY(!s.prev());
+        const Search &s = o.keeper.lastSearch();
+        QVERIFY(!o.keeper.prevHit());
         QVERIFY(s.hasNext());
-        QVERIFY(s.next());
-        QVERIFY(s.next());
+        QVERIFY(o.keeper.nextHit());
+        QVERIFY(o.keeper.nextHit());
         QCOMPARE(s.current(), 3);
         QVERIFY(!s.hasNext());
-        QVERIFY(!s.next());
-        QVERIFY(s.prev());
+        QVERIFY(!o.keeper.nextHit());
+        QVERIFY(o.keeper.prevHit());
         QCOMPARE(s.cursor(), 2);
     }
 
