@@ -7,6 +7,7 @@
 #include "platform/secretfields.h"
 #include "platform/text.h"
 #include "store/recordformat.h"
+#include "store/wipe.h"
 #include "ui_frmAddItem.h"
 
 #include <QAction>
@@ -64,6 +65,31 @@ int TfrmAddItem::execFor(const QString &groupName)
     return exec();
 }
 
+int TfrmAddItem::execWith(const QString &groupName, const ItemValues &typed)
+{
+    m_typed = typed;
+    const int result = execFor(groupName);
+    for (QByteArray *value : {&m_typed->Title, &m_typed->Login, &m_typed->Password, &m_typed->URL})
+        wipeHeld(*value);
+    for (QByteArray &line : m_typed->Dscp)
+        wipeHeld(line);
+    m_typed.reset();
+    return result;
+}
+
+bool TfrmAddItem::hasInput() const
+{
+    return !ui->edtTitle->text().isEmpty() || !ui->edtLogin->text().isEmpty() ||
+           !ui->edtPw->text().isEmpty() || !ui->edtURL->text().isEmpty() ||
+           !ui->memoDscp->document()->isEmpty();
+}
+
+void TfrmAddItem::dropForLock()
+{
+    m_result = Rejected;
+    QDialog::done(Rejected);
+}
+
 void TfrmAddItem::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -76,6 +102,13 @@ void TfrmAddItem::FormActivate()
 {
     ui->lblGroup->setText(m_groupName);
     btnClearClick();
+    if (m_typed) {
+        ui->edtTitle->setText(toDisplayText(m_typed->Title));
+        ui->edtLogin->setText(toDisplayText(m_typed->Login));
+        ui->edtPw->setText(toDisplayText(m_typed->Password));
+        ui->edtURL->setText(toDisplayText(m_typed->URL));
+        showMemoLines(*ui->memoDscp, m_typed->Dscp);
+    }
     ConfirmOnClose = true;
     m_result = Rejected;
     ui->edtTitle->setFocus();

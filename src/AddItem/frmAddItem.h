@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keeper/keeper.h"
 #include "keeper/refusal.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class Dialogs;
 class QAction;
@@ -36,6 +38,13 @@ public:
 
     // Shows the dialog modally for the named group; Accepted only through a successful OK.
     int execFor(const QString &groupName);
+    // The same with the fields filled in: what the user had typed when a lock came.
+    int execWith(const QString &groupName, const ItemValues &typed);
+    const QString &groupName() const { return m_groupName; }
+    // Whether any field holds something.
+    bool hasInput() const;
+    // Closes the dialog as cancelled, without asking: a lock has kept what its fields held.
+    void dropForLock();
 
     // The input, as stored bytes.
     QByteArray title() const;
@@ -69,6 +78,7 @@ private:
     // "Generate Password..." in the password field's menu, Ctrl+G there.
     QAction *m_generate = nullptr;
     QString m_groupName;
+    std::optional<ItemValues> m_typed;
     bool ConfirmOnClose = false;
     int m_result = Rejected;
 };

@@ -56,6 +56,13 @@ inline const QString NoLongerProtected = QStringLiteral(
     "but now it is not: it was replaced by an unprotected file, which anyone who can write into "
     "the folder could have made. Check its items before you trust them, and switch protection "
     "on again from the File menu if you want it.");
+inline const QString NoLongerProtectedNoEntryFile = QStringLiteral(
+    "Info.trm in this data folder was protected when Tresmora last used it on this computer, "
+    "but now it is not, and user.dat is gone: the files were replaced, by a sync tool or by "
+    "anyone who can write into the folder.\n\nSetting up anew starts a new, empty Info.trm "
+    "under a new entry password and keeps the unprotected file beside it as a backup. Exit "
+    "to look at the folder first, for example to put your protected Info.trm back.");
+inline const QString SetUpAnew = QStringLiteral("Set Up Anew");
 inline const QString ConfirmOff = QStringLiteral(
     "Stop protecting the files? Info.trm and user.dat will again be only scrambled, and anyone "
     "who can read the data folder can read every password in them.");

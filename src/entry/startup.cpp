@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace
 {
 
@@ -255,8 +257,10 @@ bool EntryOpens(Dialogs &dialogs, QByteArray &entry, const QByteArray &data,
 } // namespace
 
 EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
-                       std::shared_ptr<const ProtectionKey> *key, QByteArray *opened)
+                       std::shared_ptr<const ProtectionKey> *key, QByteArray *opened,
+                       QByteArray *given)
 {
+    QByteArray entry = given ? std::exchange(*given, QByteArray()) : QByteArray();
     const bool isProtected = RecordFileProtected(files);
     std::optional<QByteArray> data;
     HeaderCheck header;
@@ -276,7 +280,17 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         }
     }
 
-    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
+    // Without the entry-password file no password can be checked, however often it is typed.
+    if (!isProtected && !QFile::exists(files.entryFile)) {
+        wipe(entry);
+        return dialogs.choose(StartupText::NoEntryFile,
+                              {StartupText::StayLocked, StartupText::ExitTresmora}) == 1
+                   ? EntryCheck::Ended
+                   : EntryCheck::Refused;
+    }
+
+    if (entry.isEmpty())
+        entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
     // No stored password is empty: an empty entry is the box cancelled, and the lock stays.
     if (entry.isEmpty())
         return EntryCheck::Refused;

@@ -25,6 +25,12 @@ inline const QString ReInput = QStringLiteral("Re-input Entry Password to confir
 inline const QString Different = QStringLiteral("Passwords are different. Re-input please.");
 inline const QString Empty = QStringLiteral("Password cannot be empty.");
 inline const QString HasSpace = QStringLiteral("Password cannot have space character.");
+inline const QString NoEntryFile = QStringLiteral(
+    "user.dat, which holds the entry password, is no longer in the data folder, so Tresmora "
+    "cannot check the entry password and stays locked. Your changes were saved before the "
+    "lock.\n\nTo go on, exit Tresmora and start it again.");
+inline const QString StayLocked = QStringLiteral("Stay Locked");
+inline const QString ExitTresmora = QStringLiteral("Exit Tresmora");
 } // namespace StartupText
 
 struct DataFiles {
@@ -35,6 +41,7 @@ struct DataFiles {
 enum class EntryCheck {
     Unlocked, // go on: the record file may be loaded
     Refused,  // wrong password or a file that could not be read or written: the program ends
+    Ended,    // the user chose to end the program
 };
 
 // When a protected record file was unlocked, *key receives its key, to be held for the session,
@@ -47,10 +54,12 @@ EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files = {},
 // The entry check of an unlock after a lock: the start's box and texts, but nothing in it ends
 // the program. Unlocked, or Refused after saying why (a wrong password, a file that cannot be
 // read) or quietly on Cancel. A protected record file is checked by the key its header makes,
-// and *key receives it, *opened the bytes it opened.
+// and *key receives it, *opened the bytes it opened. Given a non-empty *entry (typed where the
+// window shows it is locked), that is checked instead of asking, and wiped. Ended when the
+// entry-password file is gone and the user chose to end the program.
 EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files = {},
                        std::shared_ptr<const ProtectionKey> *key = nullptr,
-                       QByteArray *opened = nullptr);
+                       QByteArray *opened = nullptr, QByteArray *entry = nullptr);
 
 // Whether a set-up entry is refused, and with which message (empty when accepted).
 QString SetupRefusal(const QByteArray &first, const QByteArray &second);

@@ -64,6 +64,16 @@ void Keeper::close()
     malloc_trim(0);
 }
 
+void Keeper::holdOverLock(QByteArray &plain)
+{
+    m_heldOverLock.hold(plain, m_open ? m_open->file.protection() : nullptr);
+}
+
+std::optional<QByteArray> Keeper::takeHeldOverLock()
+{
+    return m_heldOverLock.take(m_open ? m_open->file.protection() : nullptr);
+}
+
 const RecordTables &Keeper::tables() const
 {
     static const RecordTables none;

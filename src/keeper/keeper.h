@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keeper/heldoverlock.h"
 #include "keeper/place.h"
 #include "keeper/refusal.h"
 #include "keeper/search.h"
@@ -57,6 +58,11 @@ public:
     // to empty.
     void close();
     bool isOpen() const { return bool(m_open); }
+    // What the user typed and had not stored when the records close, kept across the lock
+    // (sealed while a key is held); taken from plain, which is wiped. Before close().
+    void holdOverLock(QByteArray &plain);
+    // After the next open(): what was held, opened with that opening's key.
+    std::optional<QByteArray> takeHeldOverLock();
     // The records as they are now; empty tables while closed.
     const RecordTables &tables() const;
     const RecordFile &file() const;
@@ -146,5 +152,6 @@ private:
     std::unique_ptr<Open> m_open;
     FileChangeWatcher *m_watcher = nullptr;
     ConflictCopyTurns m_copyTurns;
+    HeldOverLock m_heldOverLock;
     Search m_search;
 };

@@ -55,11 +55,12 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     // The entry check comes before the window is built, so its box is on screen at once; the
     // rest of the start-up (FormCreate) runs once the window stands.
     std::shared_ptr<const ProtectionKey> key;
-    warnIfNoLongerProtected();
     QByteArray opened;
-    Closing = CheckEntry(m_platform.dialogs, {}, &key, &opened) == EntryCheck::Refused;
+    Closing = !warnIfNoLongerProtected(true) ||
+              CheckEntry(m_platform.dialogs, {}, &key, &opened) == EntryCheck::Refused;
     installAccessibleInterfaces();
     ui->setupUi(this);
+    setUpLockedPage();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

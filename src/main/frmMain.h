@@ -2,6 +2,7 @@
 
 #include "keeper/keeper.h"
 #include "main/treeadapter.h"
+#include "main/typedoverlock.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ class QTreeWidgetItem;
 struct ConflictCopy;
 struct ImportPlan;
 class MinimiseWatcher;
+class LockedPage;
 class TfrmAddItem;
 class TfrmAbout;
 class TfrmOptions;
@@ -236,6 +238,8 @@ private:
     void offerNotLogins(const ImportPlan &plan);
     bool SaveRecordFile();
     void revealAndSelect(QTreeWidgetItem *node);
+    void addItemTo(QTreeWidgetItem *group, const ItemValues *typed);
+    void addItemTo(const QString &groupName, const ItemValues &typed);
     void removeNode(QTreeWidgetItem *node);
     void clearSearch();
     // Prev and Next as the search's cursor allows.
@@ -266,7 +270,7 @@ private:
     void showMergedSoon();
 
     // Protection against what is on disk (frmMain_protect.cpp).
-    void warnIfNoLongerProtected();
+    bool warnIfNoLongerProtected(bool starting);
     void rememberProtection();
     void askAboutUnsealedFile();
     void showProtection();
@@ -276,6 +280,17 @@ private:
     ClipboardForgetter &clipboardForgetter();
     bool pendingEditRefused() const;
     void lockNow();
+    // frmMain_putaway.cpp: what a lock takes off the screen and keeps of what was typed.
+    void putAwayForLock();
+    void keepTyped();
+    void holdTypedOverLock();
+    void offerTypedAgain();
+    // Without a tray: the records' place shows that the window is locked, with the entry box.
+    void setUpLockedPage();
+    void showLockedPage(bool locked);
+    void unlockFromPage();
+    // The unlock, with the entry typed into the locked page or (none, or empty) asked for.
+    void unlockWith(QByteArray *entry);
     void dropShownRecords();
     void showLocked(bool locked);
     void fillTrayMenu(bool locked);
@@ -323,8 +338,10 @@ private:
     // The event loop's depth where no handler of ours is under way; deeper, a box or a key
     // derivation is running inside one.
     int m_topLoopLevel = -1;
-    // Where the user was at the lock.
+    // Where the user was at the lock, and what was typed and not stored.
     Place m_place;
+    TypedOverLock m_typed;
+    LockedPage *m_lockedPage = nullptr;
     // The commands switched off while locked, to be switched on again.
     QList<QAction *> m_lockedOff;
 };

@@ -16,8 +16,27 @@ void TfrmMain::btnAddItemClick()
     QTreeWidgetItem *group = selectedNode();
     if (!group || group->parent())
         return;
+    addItemTo(group, nullptr);
+}
+
+// The Add Item dialog for the group named, with what a lock kept typed in it: the group
+// selected, or the first if it is gone meanwhile.
+void TfrmMain::addItemTo(const QString &groupName, const ItemValues &typed)
+{
+    const QList<QTreeWidgetItem *> found =
+        ui->treCntn->findItems(groupName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QTreeWidgetItem *group = found.isEmpty() ? ui->treCntn->topLevelItem(0) : found.first();
+    if (!group)
+        return;
+    revealAndSelect(group);
+    addItemTo(group, &typed);
+}
+
+void TfrmMain::addItemTo(QTreeWidgetItem *group, const ItemValues *typed)
+{
     TfrmAddItem *form = addItemForm();
-    if (form->execFor(group->text(0)) != QDialog::Accepted)
+    const QString name = group->text(0);
+    if ((typed ? form->execWith(name, *typed) : form->execFor(name)) != QDialog::Accepted)
         return;
     NodeTree::Node added = nullptr;
     if (const Refusal refused = m_keeper->addItem(

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
@@ -159,34 +158,15 @@ void TfrmMain::lockWhenFree()
     if (m_locked || Closing || !m_keeper->isOpen())
         return;
     m_lockWanted = true;
-    bool heldBack = pendingEditRefused();
-    // Boxes that only inform, and dialogs holding nothing typed, are closed; questions, file
-    // choosers, password boxes and an Add Item dialog with typed values are left to the user.
-    if (frmAddItem && frmAddItem->isVisible()) {
-        const auto *f = frmAddItem;
-        if (f->title().isEmpty() && f->login().isEmpty() && f->password().isEmpty() &&
-            f->url().isEmpty() && f->dscp().join().isEmpty())
-            frmAddItem->reject();
-        heldBack = true;
-    }
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto *box = qobject_cast<QMessageBox *>(window)) {
-            if (box->buttons().size() == 1)
-                box->done(0);
-        } else if (window == frmAbout || window == frmOptions) {
-            static_cast<QDialog *>(window)->reject();
-        }
-    }
-    if (heldBack || somethingInProgress()) {
+    // Off the screen at once, whatever is under way; the records close once it has ended.
+    putAwayForLock();
+    // A pending edit that commits cleanly is kept, and saved, before the records close; one
+    // that would not was kept for after the unlock.
+    if (somethingInProgress() || (!m_typed.editing && !commitPendingEdit())) {
         if (m_lockRetry)
             m_lockRetry->start();
         return;
     }
-    // A pending edit that commits cleanly is kept, and saved, before the records close.
-    if (!commitPendingEdit())
-        return;
     lockNow();
 }
 
@@ -204,18 +184,18 @@ void TfrmMain::lockNow()
     m_syncWanted = false;
     if (m_syncRetry)
         m_syncRetry->stop();
+    holdTypedOverLock();
     dropShownRecords();
     m_keeper->close();
 
     showLocked(true);
     if (m_idleWatcher)
         m_idleWatcher->pause();
+    // Without a tray the window stays, showing only that it is locked: minimised, it could not
+    // be brought back on every desktop (Wayland lets no program raise itself).
     if (m_minimiseWatcher && m_minimiseWatcher->hidesWindow()) {
         hide();
         m_platform.taskbar.setEntryVisible(this, false);
-    } else {
-        // Without a tray a hidden window could not come back: it waits on the taskbar.
-        showMinimized();
     }
     emit lockChanged(true);
 }
@@ -264,7 +244,8 @@ void TfrmMain::showLocked(bool locked)
             action->setEnabled(true);
         m_lockedOff.clear();
     }
-    centralWidget()->setEnabled(!locked);
+    ui->centralwidget->setEnabled(!locked);
+    showLockedPage(locked);
     ui->mnuUnlock->setEnabled(locked);
     fillTrayMenu(locked);
     if (TrayIcon) {
@@ -298,6 +279,11 @@ void TfrmMain::fillTrayMenu(bool locked)
 
 void TfrmMain::mnuUnlockClick()
 {
+    unlockWith(nullptr);
+}
+
+void TfrmMain::unlockWith(QByteArray *entry)
+{
     if (!m_locked || Closing)
         return;
     if (m_unlocking) {
@@ -311,22 +297,24 @@ void TfrmMain::mnuUnlockClick()
     m_unlocking = true;
     // A folder protected before the lock and plain now was replaced: said before the password
     // box, as the start says it.
-    warnIfNoLongerProtected();
+    warnIfNoLongerProtected(false);
     std::shared_ptr<const ProtectionKey> key;
     QByteArray opened;
-    const EntryCheck check = CheckUnlock(m_platform.dialogs, {}, &key, &opened);
+    const EntryCheck check = CheckUnlock(m_platform.dialogs, {}, &key, &opened, entry);
     m_unlocking = false;
     if (Closing || !m_locked)
         return;
-    if (check != EntryCheck::Unlocked) {
-        if (!m_minimiseWatcher || !m_minimiseWatcher->hidesWindow())
-            showMinimized();
+    if (check == EntryCheck::Ended) {
+        mnuExitClick();
         return;
     }
+    if (check != EntryCheck::Unlocked)
+        return;
 
     showLocked(false);
     openRecords(std::move(key), opened);
     goToPlace(std::exchange(m_place, Place()));
+    offerTypedAgain();
     if (m_idleWatcher)
         m_idleWatcher->restart();
     m_platform.taskbar.setEntryVisible(this, true);

@@ -3,6 +3,7 @@
 #include "main/frmMain.h"
 
 #include "entry/protection.h"
+#include "entry/startup.h"
 #include "platform/dialogs.h"
 #include "platform/protectedfolders.h"
 #include "store/regularfile.h"
@@ -37,16 +38,23 @@ void TfrmMain::rememberProtection()
 }
 
 // Before the password is asked for: a folder this computer knew protected whose record file is
-// plain now had it replaced, by a sync tool or by anyone who can write there.
-void TfrmMain::warnIfNoLongerProtected()
+// plain now had it replaced, by a sync tool or by anyone who can write there. Without an
+// entry-password file the start would set the folder up anew over the replacement: the user
+// chooses that, or to end (false).
+bool TfrmMain::warnIfNoLongerProtected(bool starting)
 {
     if (!folderWasProtected(m_platform.settings, QDir::currentPath()))
-        return;
+        return true;
     QFile file(m_keeper->path());
     if (!file.exists() || !openRegularFile(file) ||
         isProtectedFile(file.read(Protected::MagicSize)))
-        return;
+        return true;
+    if (starting && !QFile::exists(QStringLiteral("user.dat")))
+        return m_platform.dialogs.choose(ProtectionText::NoLongerProtectedNoEntryFile,
+                                         {StartupText::ExitTresmora, ProtectionText::SetUpAnew}) ==
+               1;
     m_platform.dialogs.showMessage(ProtectionText::NoLongerProtected);
+    return true;
 }
 
 // A plain record file in place of the protected one while the key is held: it is not shown and
