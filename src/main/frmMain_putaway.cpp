@@ -3,6 +3,7 @@
 #include "main/frmMain.h"
 
 #include "AddItem/frmAddItem.h"
+#include "main/eventhook.h"
 #include "main/lockedpage.h"
 #include "platform/dialogs.h"
 #include "platform/memolines.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStackedWidget>
 #include <QTimer>
 
 namespace MainText
@@ -139,23 +139,28 @@ void TfrmMain::offerTypedAgain()
     });
 }
 
+// Laid over the records' place, which it covers wholly while shown.
 void TfrmMain::setUpLockedPage()
 {
-    auto *pages = new QStackedWidget(this);
-    pages->setObjectName("stkPages");
-    pages->addWidget(takeCentralWidget());
-    m_lockedPage = new LockedPage(pages);
-    pages->addWidget(m_lockedPage);
-    setCentralWidget(pages);
+    m_lockedPage = new LockedPage(this);
+    m_lockedPage->setAutoFillBackground(true);
+    m_lockedPage->hide();
+    new EventHook(ui->centralwidget, [this](QObject *, QEvent *event) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            m_lockedPage->setGeometry(ui->centralwidget->geometry());
+    });
     connect(m_lockedPage, &LockedPage::unlockRequested, this, &TfrmMain::unlockFromPage);
 }
 
 void TfrmMain::showLockedPage(bool locked)
 {
-    auto *pages = static_cast<QStackedWidget *>(centralWidget());
-    pages->setCurrentWidget(locked ? static_cast<QWidget *>(m_lockedPage) : ui->centralwidget);
-    if (locked && isVisible())
-        m_lockedPage->entry()->setFocus();
+    m_lockedPage->setGeometry(ui->centralwidget->geometry());
+    m_lockedPage->setVisible(locked);
+    if (locked) {
+        m_lockedPage->raise();
+        if (isVisible())
+            m_lockedPage->entry()->setFocus();
+    }
 }
 
 void TfrmMain::unlockFromPage()

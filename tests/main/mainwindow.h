@@ -55,6 +55,17 @@ struct MainWindow {
     }
 
     Ui::TfrmMain &ui() const { return *window->form(); }
+    // The window's locked state in place of the records: the entry box and the Unlock button.
+    QWidget *lockedPage() const { return window->findChild<QWidget *>("pnlLocked"); }
+    // Nothing of the records in sight after a lock: hidden to the tray, or, where no tray could
+    // bring it back, never minimised and showing only its locked state.
+    bool showsOnlyLocked() const
+    {
+        if (!window->isVisible())
+            return true;
+        return !window->isMinimized() && lockedPage()->isVisible() &&
+               !ui().centralwidget->isEnabled();
+    }
     QTreeWidget &tree() const { return *ui().treCntn; }
     QTreeWidgetItem *group(int g) const { return tree().topLevelItem(g); }
     QTreeWidgetItem *item(int g, int i) const { return group(g)->child(i); }

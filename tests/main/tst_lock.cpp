@@ -4,6 +4,7 @@
 #include "entry/strengthnotice.h"
 #include "options/frmOptions.h"
 #include "platform/desktopsignals.h"
+#include "platform/dialogs.h"
 #include "store/protectedfile.h"
 #include "support/modalanswer.h"
 #include "ui_frmAddItem.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -102,11 +104,76 @@ private slots:
             QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
         QVERIFY(m.ui().memoDscp->toPlainText().isEmpty());
         QCOMPARE(m.window->hitCount(), 0);
-        // Hidden to the tray, or minimised to the taskbar where there is no tray.
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            QVERIFY(!m.window->isVisible());
-        else
-            QVERIFY(m.window->isMinimized());
+        // Hidden to the tray, or, where no tray could bring it back, showing its locked state.
+        QVERIFY(m.showsOnlyLocked());
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            QVERIFY(m.window->isVisible());
+            QVERIFY(!m.ui().treCntn->isVisibleTo(m.window.get()) ||
+                    !m.ui().centralwidget->isEnabled());
+        }
+    }
+
+    // Where the window stays on screen while locked, its own entry box unlocks it.
+    void lockedPageUnlocks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unlocks");
+        QTest::newRow("right password") << MainWindow::Password << true;
+        QTest::newRow("wrong password") << "Secret" << false;
+    }
+
+    void lockedPageUnlocks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, unlocks);
+        MainWindow m;
+        m.window->show();
+        m.select(m.item(1, 0));
+        lock(m);
+        auto *entry = m.lockedPage()->findChild<QLineEdit *>("edtUnlockEntry");
+        auto *button = m.lockedPage()->findChild<QPushButton *>("btnUnlock");
+        QVERIFY(entry && button);
+        QCOMPARE(button->text(), "Unlock");
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(entry, typed);
+        if (!unlocks) {
+            m.platform.dialogs.expectMessage(StartupText::Incorrect);
+            QTest::keyClick(entry, Qt::Key_Return);
+            QVERIFY(m.window->locked());
+            QVERIFY(entry->text().isEmpty());
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!m.window->locked());
+        QVERIFY(entry->text().isEmpty());
+        QVERIFY(!m.lockedPage()->isVisible());
+        QCOMPARE(m.tree().currentItem(), m.item(1, 0));
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+    }
+
+    // user.dat gone while locked: no password can be checked, and the unlock says why once,
+    // rather than "cannot read" at every try; the user may stay locked or end.
+    void unlockWithoutTheEntryFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("stay locked") << 0;
+        QTest::newRow("exit") << 1;
+    }
+
+    void unlockWithoutTheEntryFile()
+    {
+        QFETCH(int, answer);
+        MainWindow m;
+        lock(m);
+        QVERIFY(QFile::remove(QStringLiteral("user.dat")));
+        m.platform.dialogs.clearLog();
+        m.platform.dialogs.expectChoice(
+            StartupText::NoEntryFile, {StartupText::StayLocked, StartupText::ExitTresmora}, answer);
+        QSignalSpy closed(m.window.get(), &TfrmMain::closed);
+        m.ui().mnuUnlock->trigger();
+        QCOMPARE(m.platform.dialogs.log().size(), 1);
+        QVERIFY(m.window->locked());
+        QCOMPARE(closed.size(), answer);
     }
 
     void whileLockedOnlyUnlockAndExitAreOffered()
@@ -295,35 +362,57 @@ private slots:
         QCOMPARE(m.platform.dialogs.log(), QStringList{"input: Tresmora: Input Entry Password"});
     }
 
-    // What the user typed is never lost to an automatic lock: it waits, without a box, and
-    // follows once the edit has ended.
-    void automaticLockWaitsForARefusedEdit()
+    // What the user typed is never lost to an automatic lock, nor stored half-typed, nor does it
+    // hold the lock back: an edit that would be refused is kept (sealed while the files are
+    // protected) and comes back into the panel after the unlock.
+    void automaticLockKeepsARefusedEdit_data()
     {
-        MainWindow m;
-        settle(m);
-        startEditing(m, QString());
-        m.platform.dialogs.clearLog();
-        m.window->lockWhenFree();
-        QVERIFY(!m.window->locked());
-        QVERIFY(m.window->lockWaiting());
-        QTest::qWait(400);
-        QVERIFY(!m.window->locked());
-        QVERIFY(m.platform.dialogs.log().isEmpty());
-        QCOMPARE(m.ui().edtLogin->text(), "");
-
-        m.ui().edtLogin->setText(QStringLiteral("me@later"));
-        QTRY_VERIFY(m.window->locked());
-        QCOMPARE(loginsOnDisk(m).first(), "<Login=me@later>");
+        QTest::addColumn<bool>("protect");
+        QTest::newRow("plain") << false;
+        QTest::newRow("protected") << true;
     }
 
-    void automaticLockWaitsForRenaming_data()
+    void automaticLockKeepsARefusedEdit()
+    {
+        QFETCH(bool, protect);
+        MainWindow m;
+        settle(m);
+        if (protect) {
+            m.window->setNewKeyCost(Cheap);
+            m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
+            m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                           MainWindow::Password);
+            m.ui().mnuProtect->trigger();
+        }
+        startEditing(m, QString());
+        m.ui().edtURL->setText(QStringLiteral("https://typed.example/"));
+        m.platform.dialogs.clearLog();
+        m.window->lockWhenFree();
+        QVERIFY(m.window->locked());
+        QVERIFY(m.platform.dialogs.log().isEmpty());
+        QVERIFY(m.ui().edtURL->text().isEmpty());
+
+        unlockWith(m, MainWindow::Password);
+        QTRY_VERIFY(m.ui().cbModify->isChecked());
+        QCOMPARE(m.tree().currentItem(), m.item(0, 0));
+        QCOMPARE(m.ui().edtLogin->text(), "");
+        QCOMPARE(m.ui().edtURL->text(), "https://typed.example/");
+        m.ui().edtLogin->setText(QStringLiteral("me@later"));
+        QTest::mouseClick(m.ui().btnChg, Qt::LeftButton);
+        QCOMPARE(m.tables().Items[1].Login, "me@later");
+        QCOMPARE(m.tables().Items[1].URL, "https://typed.example/");
+    }
+
+    // A name being typed into the tree does not hold the lock back: it is dropped, as Esc drops
+    // it.
+    void automaticLockDropsANameBeingTyped_data()
     {
         QTest::addColumn<bool>("newGroup");
         QTest::newRow("renaming a group") << false;
         QTest::newRow("naming a new group") << true;
     }
 
-    void automaticLockWaitsForRenaming()
+    void automaticLockDropsANameBeingTyped()
     {
         QFETCH(bool, newGroup);
         MainWindow m;
@@ -340,23 +429,20 @@ private slots:
         }
         QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(m.tree().itemWidget(node, 0));
         QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("Ba"));
         m.window->lockWhenFree();
-        QTest::qWait(400);
-        QVERIFY(!m.window->locked());
-
-        QTest::keyClicks(editor, QStringLiteral("Bank"));
-        QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(m.window->locked());
         unlockWith(m, MainWindow::Password);
-        QCOMPARE(m.tree().topLevelItemCount(), newGroup ? 3 : 2);
-        QCOMPARE(m.tree().topLevelItem(newGroup ? 2 : 0)->text(0), "Bank");
+        QCOMPARE(m.tree().topLevelItemCount(), 2);
+        QCOMPARE(m.tree().topLevelItem(0)->text(0), "Mail");
     }
 
+    // Add Item closes at once; what was typed in it comes back in it after the unlock.
     void addItemDialog_data()
     {
         QTest::addColumn<bool>("typed");
-        QTest::newRow("empty: closed") << false;
-        QTest::newRow("typed values: kept") << true;
+        QTest::newRow("empty") << false;
+        QTest::newRow("typed values: offered again") << true;
     }
 
     void addItemDialog()
@@ -364,26 +450,97 @@ private slots:
         QFETCH(bool, typed);
         MainWindow m;
         settle(m);
-        m.select(m.group(0));
-        bool stillOpen = false;
+        m.select(m.group(1));
         {
             ModalAnswer answer([&](QWidget *dialog) {
                 auto *form = qobject_cast<TfrmAddItem *>(dialog);
-                if (typed)
+                if (typed) {
                     QTest::keyClicks(form->form()->edtTitle, QStringLiteral("Draft"));
-                m.window->lockWhenFree();
-                QTest::qWait(100);
-                stillOpen = dialog->isVisible();
-                if (stillOpen) {
-                    m.platform.dialogs.expectConfirm(AddItemText::Discard, true);
-                    dialog->close();
+                    QTest::keyClicks(form->form()->edtPw, QStringLiteral("half"));
                 }
+                m.window->lockWhenFree();
+                QVERIFY(!dialog->isVisible());
             });
             m.ui().mnuAddItem->trigger();
         }
-        QCOMPARE(stillOpen, typed);
         QTRY_VERIFY(m.window->locked());
         QCOMPARE(m.addItem->form()->edtTitle->text(), "");
+        QCOMPARE(m.addItem->form()->edtPw->text(), "");
+
+        if (!typed) {
+            unlockWith(m, MainWindow::Password);
+            QTest::qWait(50);
+            QVERIFY(!m.addItem->isVisible());
+            return;
+        }
+        QString title, password, group;
+        {
+            ModalAnswer answer([&](QWidget *dialog) {
+                auto *form = qobject_cast<TfrmAddItem *>(dialog);
+                title = form->form()->edtTitle->text();
+                password = form->form()->edtPw->text();
+                group = form->form()->lblGroup->text();
+                QTest::keyClicks(form->form()->edtLogin, QStringLiteral("me@draft"));
+                QTest::mouseClick(form->form()->btnOK, Qt::LeftButton);
+            });
+            unlockWith(m, MainWindow::Password);
+            QTRY_VERIFY(answer.answered());
+        }
+        QCOMPARE(title, "Draft");
+        QCOMPARE(password, "half");
+        QCOMPARE(group, m.group(1)->text(0));
+        QCOMPARE(m.tables().Items[m.tables().ItemCount].Title, "Draft");
+        QCOMPARE(m.tables().Items[m.tables().ItemCount].Password, "half");
+    }
+
+    // Every box goes at once: a question is answered as closing it answers, which changes
+    // nothing; a message not yet read is shown again after the unlock.
+    void boxesAtALock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("message") << "message" << true;
+        QTest::newRow("question") << "confirm" << false;
+        QTest::newRow("choice") << "choose" << false;
+        QTest::newRow("password box") << "input" << false;
+        QTest::newRow("file chooser") << "open" << false;
+    }
+
+    void boxesAtALock()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shownAgain);
+        MainWindow m;
+        m.window->show();
+        settle(m);
+        QtDialogs real(m.window.get());
+        const QString text = QStringLiteral("Your change stays in the window.");
+        QVariant answered;
+        {
+            ModalAnswer answer([&](QWidget *) { m.window->lockWhenFree(); });
+            if (kind == u"message")
+                real.showMessage(text);
+            else if (kind == u"confirm")
+                answered = real.confirm(text);
+            else if (kind == u"choose")
+                answered = real.choose(text, {QStringLiteral("Merge"), QStringLiteral("Keep")});
+            else if (kind == u"input")
+                answered = real.inputBox(StartupText::Caption, StartupText::InputEntry);
+            else
+                answered = real.openFileName(QStringLiteral("Import"), QStringLiteral("*.csv"));
+        }
+        QTRY_VERIFY(m.window->locked());
+        QVERIFY(m.showsOnlyLocked());
+        if (kind == u"confirm")
+            QCOMPARE(answered, QVariant(false));
+        else if (kind == u"choose")
+            QCOMPARE(answered, QVariant(-1));
+        else if (kind != u"message")
+            QCOMPARE(answered.toString(), QString());
+
+        unlockWith(m, MainWindow::Password, shownAgain ? text : QString());
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+        QVERIFY(!m.window->locked());
     }
 
     void idleTimeLocks()

@@ -105,7 +105,7 @@ private slots:
         send(bus, signal);
         if (locks) {
             QTRY_VERIFY(m.window->locked());
-            QVERIFY(!m.window->isVisible() || m.window->isMinimized());
+            QVERIFY(m.showsOnlyLocked());
             QCOMPARE(m.tree().topLevelItemCount(), 0);
         } else {
             QTest::qWait(400);
@@ -113,8 +113,8 @@ private slots:
         }
     }
 
-    // A pending edit that commits cleanly is saved before the lock; a refused one holds it
-    // back until the user has ended it.
+    // A pending edit that commits cleanly is saved before the lock; a refused one does not hold
+    // it back: it comes back into the panel after the unlock, and nothing half-typed is stored.
     void pendingEditAtAScreenLock()
     {
         PrivateBus bus;
@@ -132,11 +132,16 @@ private slots:
         QTest::mouseClick(m.ui().cbModify, Qt::LeftButton);
         m.ui().edtLogin->clear();
         QVERIFY(bus.emitSignal(ScreenSaverPath, ScreenSaver, "ActiveChanged", {true}));
-        QTest::qWait(500);
-        QVERIFY(!m.window->locked());
-        QVERIFY(m.window->lockWaiting());
-        QTest::keyClicks(m.ui().edtLogin, QStringLiteral("me@back"));
         QTRY_VERIFY(m.window->locked());
+        QVERIFY(m.showsOnlyLocked());
+        QCOMPARE(firstLoginOnDisk(m), "<Login=me@screen>");
+
+        unlockWith(m, MainWindow::Password);
+        QTRY_VERIFY(m.ui().cbModify->isChecked());
+        QCOMPARE(m.tree().currentItem(), m.item(0, 0));
+        QCOMPARE(m.ui().edtLogin->text(), "");
+        QTest::keyClicks(m.ui().edtLogin, QStringLiteral("me@back"));
+        QTest::mouseClick(m.ui().btnChg, Qt::LeftButton);
         QCOMPARE(firstLoginOnDisk(m), "<Login=me@back>");
     }
 
@@ -190,7 +195,7 @@ private slots:
         }
         QVERIFY(!m.window->locked());
         QTRY_VERIFY_WITH_TIMEOUT(m.window->locked(), 5000);
-        QVERIFY(!m.window->isVisible() || m.window->isMinimized());
+        QVERIFY(m.showsOnlyLocked());
     }
 
     void clipboardTimeFromTheOptionsFile()
