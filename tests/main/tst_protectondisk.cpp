@@ -245,6 +245,47 @@ private slots:
         QVERIFY(!folderWasProtected(w.platform.settings, QDir::currentPath()));
     }
 
+    // Found plain and without user.dat, the folder would otherwise be set up anew over the
+    // replacement: the start names it and the user chooses.
+    void startFindingAProtectedFolderPlainWithoutEntryFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("exit") << 0;
+        QTest::newRow("closed") << -1;
+        QTest::newRow("set up anew") << 1;
+    }
+
+    void startFindingAProtectedFolderPlainWithoutEntryFile()
+    {
+        QFETCH(int, answer);
+        ProtectedWindow w;
+        w.window.reset();
+        const QByteArray replacement = scrambledFixture("groups-four.txt");
+        // A protected folder holds no user.dat.
+        QVERIFY(writeAllTo("Info.trm", replacement));
+        QVERIFY(!QFile::exists("user.dat"));
+        w.platform.dialogs.clearLog();
+        w.platform.dialogs.expectChoice(ProtectionText::NoLongerProtectedNoEntryFile,
+                                        {StartupText::ExitTresmora, ProtectionText::SetUpAnew},
+                                        answer);
+        if (answer == 1) {
+            w.platform.dialogs.expectMessage(StartupText::Welcome);
+            w.platform.dialogs.expectInput(StartupText::Caption, StartupText::SetEntry, "newer");
+            w.platform.dialogs.expectInput(StartupText::Caption, StartupText::ReInput, "newer");
+            w.platform.dialogs.expectMessage(
+                QStringLiteral("\"Info.trm\" was found without \"user.dat\". It is kept as "
+                               "\"Info.trm.1.bak\", and a new, empty \"Info.trm\" is started."));
+        }
+        w.window = startWindow(w.platform);
+        QCOMPARE(w.platform.dialogs.pending(), 0);
+        QCOMPARE(w.window->closing(), answer != 1);
+        if (answer != 1) {
+            // Nothing set up, nothing changed.
+            QCOMPARE(readAllOf("Info.trm"), replacement);
+            QVERIFY(!QFile::exists("user.dat"));
+        }
+    }
+
     void switchingOffForgetsTheFolder()
     {
         ProtectedWindow w;
