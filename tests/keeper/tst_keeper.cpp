@@ -439,6 +439,48 @@ private slots:
         QVERIFY(!o.keeper.renameItem(o.tree, o.item(0, 1), "Office"));
         QCOMPARE(merged.size(), 1);
     }
+
+    // What a lock keeps of what the user typed is sealed under the key while one is held: no
+    // plain byte of it stays, and only the same key opens it again.
+    void heldOverLock_data()
+    {
+        QTest::addColumn<bool>("sealed");
+        QTest::addColumn<QByteArray>("openWith");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("plain") << false << QByteArray() << true;
+        QTest::newRow("sealed, same password") << true << QByteArray("secret") << true;
+        QTest::newRow("sealed, password changed meanwhile") << true << QByteArray("other") << false;
+    }
+
+    void heldOverLock()
+    {
+        QFETCH(bool, sealed);
+        QFETCH(QByteArray, openWith);
+        QFETCH(bool, opens);
+        const KeyParameters parameters = KeyParameters::fresh({1, 8 * 1024});
+        std::shared_ptr<const ProtectionKey> key, later;
+        if (sealed) {
+            key = ProtectionKey::derive("secret", parameters);
+            later = ProtectionKey::derive(openWith, parameters);
+        }
+        HeldOverLock held;
+        QByteArray typed("NewSecret-42");
+        typed.detach();
+        held.hold(typed, key);
+        QVERIFY(typed.isEmpty());
+        QVERIFY(!held.isEmpty());
+        const std::optional<QByteArray> back = held.take(later);
+        QCOMPARE(bool(back), opens);
+        if (opens) {
+            QCOMPARE(*back, "NewSecret-42");
+            QVERIFY(held.isEmpty());
+            QVERIFY(!held.take(later));
+        } else {
+            // Kept for an unlock with the password it was sealed under.
+            QVERIFY(!held.isEmpty());
+            QCOMPARE(held.take(key), std::optional<QByteArray>("NewSecret-42"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKeeper)
