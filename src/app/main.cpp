@@ -15,7 +15,16 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
+#include <QSystemTrayIcon>
+
 #include <cstdio>
+
+namespace AppText
+{
+const QString WhereItIs = QStringLiteral(
+    "Tresmora is already running, and its window is open on this desktop: switch to it from the "
+    "desktop's list of windows or its overview.");
+} // namespace AppText
 
 int main(int argc, char *argv[])
 {
@@ -47,7 +56,12 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SingleInstance instance(QDir::currentPath());
     if (!instance.claim()) {
-        instance.handOverToRunning(dialogs);
+        // Wayland lets no program raise its own window, and without a tray the running one
+        // stays where it is: the user is told where.
+        const bool cannotComeForward =
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+            !QSystemTrayIcon::isSystemTrayAvailable();
+        instance.handOverToRunning(dialogs, cannotComeForward ? AppText::WhereItIs : QString());
         return 0;
     }
     // Only now is no other instance writing the data files.

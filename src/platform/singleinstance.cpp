@@ -108,8 +108,10 @@ bool SingleInstance::wakeRunning() const
     return reached;
 }
 
-void SingleInstance::handOverToRunning(Dialogs &dialogs) const
+void SingleInstance::handOverToRunning(Dialogs &dialogs, const QString &whereItIs) const
 {
     if (!wakeRunning())
         dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+    else if (!whereItIs.isEmpty())
+        dialogs.showMessage(whereItIs);
 }

@@ -29,8 +29,9 @@ public:
     // Asks the running program to show itself; false when it could not be reached.
     bool wakeRunning() const;
     // What a later start does: wakes the running program, whose window coming back is the whole
-    // answer, and tells the user only when it could not be reached (then nothing comes back).
-    void handOverToRunning(Dialogs &dialogs) const;
+    // answer, and tells the user only when it could not be reached (then nothing comes back),
+    // or, given whereItIs, where the desktop does not let a program bring its window forward.
+    void handOverToRunning(Dialogs &dialogs, const QString &whereItIs = {}) const;
 
 signals:
     // Another start asked this program to show itself.

@@ -120,6 +120,24 @@ private slots:
         QCOMPARE(dialogs.log(), QStringList());
     }
 
+    // Where the desktop lets no program bring its window forward, the second start says where
+    // the first one's window is, once it has reached it.
+    void secondStartSaysWhereTheWindowIs()
+    {
+        TestDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+
+        SingleInstance second(dir.path());
+        QVERIFY(!second.claim());
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("It is open over there."));
+        second.handOverToRunning(dialogs, QStringLiteral("It is open over there."));
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(dialogs.pending(), 0);
+    }
+
     // A running program holding the folder but not listening (its socket could not be made):
     // nothing comes back, so the second start says why it ends.
     void secondStartTellsWhenTheFirstCannotBeReached()
