@@ -104,26 +104,18 @@ private slots:
     }
 
     // The first window coming back is the answer to a second start; a box on top of it would
-    // only take the focus away again.
-    void secondStartSaysNothingWhenTheFirstComesBack()
+    // only take the focus away again. Where the desktop lets no program bring its window
+    // forward, the second start says where the first one's window is, once it has reached it.
+    void secondStartOnceTheFirstIsReached_data()
     {
-        TestDir dir;
-        SingleInstance first(dir.path());
-        QVERIFY(first.claim());
-        QSignalSpy shown(&first, &SingleInstance::showRequested);
-
-        SingleInstance second(dir.path());
-        QVERIFY(!second.claim());
-        ScriptedDialogs dialogs;
-        second.handOverToRunning(dialogs);
-        QTRY_COMPARE(shown.size(), 1);
-        QCOMPARE(dialogs.log(), QStringList());
+        QTest::addColumn<QString>("whereItIs");
+        QTest::newRow("the window comes back") << QString();
+        QTest::newRow("it cannot come forward") << QStringLiteral("It is open over there.");
     }
 
-    // Where the desktop lets no program bring its window forward, the second start says where
-    // the first one's window is, once it has reached it.
-    void secondStartSaysWhereTheWindowIs()
+    void secondStartOnceTheFirstIsReached()
     {
+        QFETCH(QString, whereItIs);
         TestDir dir;
         SingleInstance first(dir.path());
         QVERIFY(first.claim());
@@ -132,10 +124,12 @@ private slots:
         SingleInstance second(dir.path());
         QVERIFY(!second.claim());
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(QStringLiteral("It is open over there."));
-        second.handOverToRunning(dialogs, QStringLiteral("It is open over there."));
+        if (!whereItIs.isEmpty())
+            dialogs.expectMessage(whereItIs);
+        second.handOverToRunning(dialogs, whereItIs);
         QTRY_COMPARE(shown.size(), 1);
-        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(dialogs.log(),
+                 whereItIs.isEmpty() ? QStringList() : QStringList{"message: " + whereItIs});
     }
 
     // A running program holding the folder but not listening (its socket could not be made):
