@@ -39,9 +39,9 @@ LockedPage::LockedPage(QWidget *parent)
     column->addWidget(m_unlock, 0, Qt::AlignRight);
     column->addStretch(3);
     auto *row = new QHBoxLayout(this);
-    row->addStretch();
+    row->addStretch(1);
     row->addLayout(column, 2);
-    row->addStretch();
+    row->addStretch(1);
 
     connect(m_unlock, &QPushButton::clicked, this, &LockedPage::unlockRequested);
     connect(m_entry, &QLineEdit::returnPressed, this, &LockedPage::unlockRequested);
