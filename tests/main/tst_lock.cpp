@@ -47,7 +47,7 @@ void lock(MainWindow &m)
 // message: the box that follows the entry, if any.
 void unlockWith(MainWindow &m, const QString &typed, const QString &message = {})
 {
-    m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+    m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
     if (!message.isEmpty())
         m.platform.dialogs.expectMessage(message);
     m.ui().mnuUnlock->trigger();
@@ -153,7 +153,7 @@ private slots:
         MainWindow m;
         lock(m);
         m.platform.dialogs.clearLog();
-        unlockWith(m, typed, typed.isEmpty() ? QString() : StartupText::Incorrect);
+        unlockWith(m, typed, typed.isEmpty() ? QString() : StartupText::Incorrect());
         QTEST(m.platform.dialogs.log(), "shown");
         QVERIFY(m.window->locked());
         QVERIFY(!m.window->closing());
@@ -204,14 +204,14 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();
         QVERIFY(m.ui().mnuProtect->isChecked());
         lock(m);
 
-        unlockWith(m, QStringLiteral("wrong"), StartupText::Incorrect);
+        unlockWith(m, QStringLiteral("wrong"), StartupText::Incorrect());
         QVERIFY(m.window->locked());
         unlockWith(m, MainWindow::Password);
         QVERIFY(!m.window->locked());
@@ -233,15 +233,15 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();
         lock(m);
         QVERIFY(writeAllTo(QStringLiteral("Info.trm"), scrambledFixture("two-groups.txt")));
         WriteEntryPassword(MainWindow::Password.toUtf8());
 
-        m.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected);
+        m.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected());
         unlockWith(m, MainWindow::Password);
         QVERIFY(!m.window->locked());
         QVERIFY(!m.ui().mnuProtect->isChecked());
@@ -252,7 +252,7 @@ private slots:
     {
         MainWindow m;
         lock(m);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.window->mnuShowAppClick();
         QTRY_VERIFY(!m.window->locked());
@@ -375,7 +375,7 @@ private slots:
                 QTest::qWait(100);
                 stillOpen = dialog->isVisible();
                 if (stillOpen) {
-                    m.platform.dialogs.expectConfirm(AddItemText::Discard, true);
+                    m.platform.dialogs.expectConfirm(AddItemText::Discard(), true);
                     dialog->close();
                 }
             });
