@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <QCoreApplication>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -111,5 +112,6 @@ bool SingleInstance::wakeRunning() const
 void SingleInstance::handOverToRunning(Dialogs &dialogs) const
 {
     if (!wakeRunning())
-        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+        dialogs.showMessage(
+            QCoreApplication::translate("SingleInstance", "Tresmora is already running."));
 }
