@@ -3,6 +3,7 @@
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/languages.h"
 #include "platform/plainbuttonsstyle.h"
 #include "platform/process.h"
 #include "platform/shell.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     if (!display.platforms.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(new PlainButtonsStyle);
+    installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
