@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>, and </source>
-        <translation> und </translation>
+        <translation>, und </translation>
     </message>
     <message>
         <source>Merged &quot;%1&quot;, a copy a file-sync program kept aside: %2.</source>

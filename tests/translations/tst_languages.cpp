@@ -76,7 +76,7 @@ void TestLanguages::germanReachesTheProgramAndQtsButtons()
     const QString germanCancel = german.button(QDialogButtonBox::Cancel)->text();
     removeAll();
     QCOMPARE(germanText, QStringLiteral("Bitte geben Sie einen Suchbegriff ein."));
-    QCOMPARE(germanCancel, QStringLiteral("&Abbrechen"));
+    QCOMPARE(germanCancel, QStringLiteral("Abbrechen"));
     QCOMPARE(KeeperText::NoKeyword(), english);
     QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
              englishCancel);

@@ -30,7 +30,7 @@ QList<Message> readTs(const QString &path)
     QXmlStreamReader xml(&file);
     Message current;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
@@ -39,11 +39,13 @@ QList<Message> readTs(const QString &path)
         } else if (xml.name() == u"source") {
             current.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            current.type = xml.attributes().value(u"type").toString();
+            current.type = xml.attributes().value(QStringLiteral("type")).toString();
             current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << current;
         }
     }
+    if (xml.hasError())
+        qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
     return xml.hasError() ? QList<Message>{} : messages;
 }
 
@@ -146,8 +148,10 @@ void TestTranslations::currentWithTheCode()
     QVERIFY2(!output.contains("Unbalanced") && !output.contains("Cannot invoke tr()"),
              output.constData());
 
+    const QList<Message> messages = readTs(copy);
+    QVERIFY2(!messages.isEmpty(), "lupdate wrote nothing readable");
     QStringList problems;
-    for (const Message &m : readTs(copy)) {
+    for (const Message &m : messages) {
         if (m.type == u"unfinished")
             problems << QStringLiteral("not in %1: ").arg(ts) + describe(m);
         else if (!m.type.isEmpty())
