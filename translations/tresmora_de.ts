@@ -977,7 +977,7 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
     </message>
     <message>
         <source>Home:</source>
-        <translation>Startseite:</translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -7,44 +7,50 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
 #include <functional>
 #include <map>
+#include <tuple>
 
-// With the German texts, the longest of the shipped languages, every button, check box and label
-// of the windows the user sees most shows its whole text.
+// In each shipped language every button, check box and label of the windows the user sees most
+// shows its whole text.
 class TestLanguageFit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void germanTextsFit_data();
-    void germanTextsFit();
+    void cleanup();
+    void textsFit_data();
+    void textsFit();
 };
 
-void TestLanguageFit::initTestCase()
+void TestLanguageFit::cleanup()
 {
-    QVERIFY(!installTranslations(*qApp, QLocale(QStringLiteral("de_DE"))).isEmpty());
-}
-
-void TestLanguageFit::cleanupTestCase()
-{
-    for (QTranslator *t : qApp->findChildren<QTranslator *>())
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
-void TestLanguageFit::germanTextsFit_data()
+void TestLanguageFit::textsFit_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << QStringLiteral("main");
-    QTest::newRow("Add Item") << QStringLiteral("Add Item");
-    QTest::newRow("Options") << QStringLiteral("Options");
-    QTest::newRow("Generate Password") << QStringLiteral("Generate Password");
-    QTest::newRow("About") << QStringLiteral("About");
+    // A word that only a translated text of the window holds, to know the language is there.
+    QTest::addColumn<QString>("translated");
+    const QString german = QStringLiteral("[äöüÄÖÜß]|en\\b");
+    const QString french = QStringLiteral("[éèàêçÉÀ]|\\ble\\b|\\bla\\b");
+    for (const auto &[name, locale, word] :
+         {std::tuple{"German", "de_DE", german}, std::tuple{"French", "fr_FR", french}}) {
+        for (const char *window : {"main", "Add Item", "Options", "Generate Password", "About"})
+            QTest::addRow("%s %s", name, window)
+                << QString::fromLatin1(locale) << QString::fromLatin1(window) << word;
+    }
 }
 
 namespace
@@ -59,10 +65,21 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-// What of the widget's text is cut off, or empty when it fits.
+// What of the widget's text is cut off, or empty when it fits. A push button's size hint has the
+// style's floor of about 80 pixels, which the forms lift for short captions; what counts is the
+// text within the button's margins and frame.
 QString cutOff(const QWidget *w)
 {
-    const QSize need = w->sizeHint();
+    QSize need = w->sizeHint();
+    if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        const QStyle *style = button->style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+        need.setWidth(button->fontMetrics().horizontalAdvance(shown) + margin + 2 * frame);
+        need.setHeight(button->fontMetrics().height());
+    }
     const auto *label = qobject_cast<const QLabel *>(w);
     if (label && label->wordWrap()) {
         if (label->heightForWidth(w->width()) <= w->height())
@@ -82,9 +99,12 @@ QString cutOff(const QWidget *w)
 
 } // namespace
 
-void TestLanguageFit::germanTextsFit()
+void TestLanguageFit::textsFit()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, window);
+    QFETCH(QString, translated);
+    QVERIFY(!installTranslations(*qApp, QLocale(locale)).isEmpty());
     MainWindow m;
     const std::map<QString, std::function<QWidget *()>> windows = {
         {QStringLiteral("main"), [&] { return m.window.get(); }},
@@ -102,17 +122,19 @@ void TestLanguageFit::germanTextsFit()
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
     QStringList problems;
-    int german = 0;
+    // The window's title counts too: the About box's is its one word that changes.
+    const QRegularExpression word(translated);
+    int shownTranslated = w->windowTitle().contains(word) ? 1 : 0;
     for (QWidget *child : w->findChildren<QWidget *>()) {
         if (!child->isVisibleTo(w) || textOf(child).isEmpty())
             continue;
         const QString text = textOf(child);
-        german += text.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]|en\\b"))) ? 1 : 0;
+        shownTranslated += text.contains(word) ? 1 : 0;
         const QString problem = cutOff(child);
         if (!problem.isEmpty())
             problems << QStringLiteral("%1 \"%2\": %3").arg(child->objectName(), text, problem);
     }
-    QVERIFY2(german > 0, "no German text shown: the translation was not loaded");
+    QVERIFY2(shownTranslated > 0, "no translated text shown: the translation was not loaded");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
