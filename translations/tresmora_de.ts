@@ -1301,11 +1301,11 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
     </message>
     <message>
         <source>Edit Item</source>
-        <translation>Ändern</translation>
+        <translation>Eintrag ändern</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation>Löschen</translation>
+        <translation>Eintrag löschen</translation>
     </message>
     <message>
         <source>Add Item</source>
