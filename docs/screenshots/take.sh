@@ -40,10 +40,11 @@ shoot() { # NAME ENV...
     local name=$1
     shift
     local data=$work/$name
-    # The windows' titles in the language of the run.
+    # The windows' titles in the language of the run (xdotool's patterns match bytes, so "ü" is
+    # left to a wildcard).
     local add="Add Item" generate="Generate Password" options="Options"
     if [[ $name == de-* ]]; then
-        add="Eintrag hinzufügen" generate="Passwort erzeugen" options="Einstellungen"
+        add="Eintrag hinzuf.*gen" generate="Passwort erzeugen" options="Einstellungen"
     fi
     "$here/../../bench/startup/data.sh" "$build" "$data" "$password" >/dev/null
     (cd "$data" && exec env XDG_CONFIG_HOME="$work/config-$name" QT_QPA_PLATFORM=xcb "$@" \
@@ -86,10 +87,9 @@ shoot() { # NAME ENV...
     sleep 0.5
     # Options, the sixth entry of the File menu, the menu bar's first.
     xdotool windowactivate --sync "$main" 2>/dev/null || true
-    eval "$(xdotool getwindowgeometry --shell "$main")"
     local scale=1
     [[ $name == *2x ]] && scale=2
-    xdotool mousemove $((X + 12 * scale)) $((Y + 8 * scale)) click 1
+    xdotool mousemove --window "$main" $((12 * scale)) $((8 * scale)) click 1
     sleep 0.5
     xdotool key Down Down Down Down Down Down Return
     dialog=$(window "$options")
