@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Wrote %1 to &quot;%2&quot;.</source>
-        <translation>%1 écrites dans «&#xa0;%2&#xa0;».</translation>
+        <translation>Écrit dans «&#xa0;%2&#xa0;»&#xa0;: %1.</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation>%1 importés dans %2.</translation>
+        <translation>Importé&#xa0;: %1 dans %2.</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@ Fusionner les modifications de la copie dans le fichier Info&#xa0;? Si vous rép
     </message>
     <message>
         <source>Exported %1 to &quot;%2&quot;.</source>
-        <translation>%1 exportés vers «&#xa0;%2&#xa0;».</translation>
+        <translation>Exporté vers «&#xa0;%2&#xa0;»&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;; nothing was exported.</source>
