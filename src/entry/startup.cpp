@@ -90,11 +90,11 @@ void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
     QFile leftover(files.entryFile);
     if (!leftover.exists() || leftover.remove())
         return;
-    dialogs.showMessage(
-        QCoreApplication::translate(
-            "StartupText", "\"%1\" is left over beside the protected \"%2\" and could not be "
-                           "removed: %3. It holds the entry password: remove it by hand.")
-            .arg(files.entryFile, files.recordFile, leftover.errorString()));
+    dialogs.showMessage(QCoreApplication::translate(
+                            "StartupText",
+                            "\"%1\" is left over beside the protected \"%2\" and could not be "
+                            "removed: %3. It holds the entry password: remove it by hand.")
+                            .arg(files.entryFile, files.recordFile, leftover.errorString()));
 }
 
 // The records themselves are the check: the key the entry makes from the file's own salt and
