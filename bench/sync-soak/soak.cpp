@@ -123,15 +123,15 @@ private:
         // The window shows each of these in a box.
         box(text);
         noteKept(text);
-        if (text.startsWith(MergeText::Collided.left(MergeText::Collided.indexOf(u'%')))) {
+        if (text.startsWith(MergeText::Collided().left(MergeText::Collided().indexOf(u'%')))) {
             // "Title" in "Group", ...: the items that collided.
             static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" in \""));
             for (const auto &match : named.globalMatch(text))
                 log("collided " + match.captured(1).toUtf8());
             ++m_collisions;
-        } else if (text.startsWith(RecordText::ChangedElsewhere))
+        } else if (text.startsWith(RecordText::ChangedElsewhere()))
             ++m_keptTheirs;
-        else if (text == RecordText::NotSavedChangedUnreadable)
+        else if (text == RecordText::NotSavedChangedUnreadable())
             ++m_heldBack;
         else
             ++m_otherMessages;
@@ -208,7 +208,7 @@ private:
             trace("copy merged into", m_tables);
             const MergeResult result = mergeConflictCopy(copy, m_tables);
             if (!result.fits) {
-                box(ConflictText::DoesNotFit.arg(name));
+                box(ConflictText::DoesNotFit().arg(name));
                 continue;
             }
             bool isBox = false;
@@ -224,7 +224,7 @@ private:
                     continue;
             }
             if (!renameMergedCopy(copy)) {
-                box(ConflictText::NotRenamed.arg(name, QFileInfo(copy.mergedPath).fileName()));
+                box(ConflictText::NotRenamed().arg(name, QFileInfo(copy.mergedPath).fileName()));
                 isBox = false;
             }
             ++m_copiesMerged;

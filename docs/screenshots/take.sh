@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the main window and Add Item as a desktop shows them: on a virtual X server with
-# a window manager, at the designed scale (1x), at twice the scale (QT_SCALE_FACTOR=2) and with a
-# larger desktop font (QT_FONT_DPI=160: Qt's default 9-point font at 20 pixels, as a 15-point font
-# shows at 96 dpi). Needs Xvfb, jwm, xdotool and ImageMagick's import; the build configured with
+# Screenshots of the main window, Add Item, Generate Password and Options as a desktop shows them:
+# on a virtual X server with a window manager, at the designed scale (1x), at twice the scale
+# (QT_SCALE_FACTOR=2) and with a larger desktop font (QT_FONT_DPI=160: Qt's default 9-point font at
+# 20 pixels, as a 15-point font shows at 96 dpi), in English and in German (LANG=de_DE.UTF-8). Needs Xvfb, jwm, xdotool and ImageMagick's import; the build configured with
 # -DTRESMORA_BENCH=ON for the data folder's tools.
 # Usage: docs/screenshots/take.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
@@ -40,6 +40,12 @@ shoot() { # NAME ENV...
     local name=$1
     shift
     local data=$work/$name
+    # The windows' titles in the language of the run (xdotool's patterns match bytes, so "ü" is
+    # left to a wildcard).
+    local add="Add Item" generate="Generate Password" options="Options"
+    if [[ $name == de-* ]]; then
+        add="Eintrag hinzuf.*gen" generate="Passwort erzeugen" options="Einstellungen"
+    fi
     "$here/../../bench/startup/data.sh" "$build" "$data" "$password" >/dev/null
     (cd "$data" && exec env XDG_CONFIG_HOME="$work/config-$name" QT_QPA_PLATFORM=xcb "$@" \
         "$build/tresmora") &
@@ -65,16 +71,42 @@ shoot() { # NAME ENV...
     xdotool key Menu
     sleep 0.5
     xdotool key Down Down Down Down Return
-    local add
-    add=$(window "Add Item")
+    local dialog
+    dialog=$(window "$add")
     sleep 0.7
-    import -window "$add" -frame "$out/add-item-$name.png"
+    import -window "$dialog" -frame "$out/add-item-$name.png"
+    # Generate Password from Add Item's password field (Title, Login Name, Password).
+    xdotool key Tab Tab ctrl+g
+    local generator
+    generator=$(window "$generate")
+    sleep 0.7
+    import -window "$generator" -frame "$out/generate-password-$name.png"
+    xdotool key Escape
+    sleep 0.3
+    xdotool key Escape
+    sleep 0.5
+    # Options, the sixth entry of the File menu, the menu bar's first.
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    local scale=1
+    [[ $name == *2x ]] && scale=2
+    xdotool mousemove --window "$main" $((12 * scale)) $((8 * scale)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Down Down Down Return
+    dialog=$(window "$options")
+    sleep 0.7
+    import -window "$dialog" -frame "$out/options-$name.png"
     xdotool key Escape
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
 }
 
+# English unless the run says otherwise, whatever the session that runs this is set to.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8
 shoot 1x
 shoot 2x QT_SCALE_FACTOR=2
 shoot 15pt QT_FONT_DPI=160
+# German, the longest of the shipped languages: the locale need not be installed, Qt reads LANG.
+shoot de-1x LANG=de_DE.UTF-8
+shoot de-2x LANG=de_DE.UTF-8 QT_SCALE_FACTOR=2
+shoot de-15pt LANG=de_DE.UTF-8 QT_FONT_DPI=160
 ls -l "$out"/*.png

@@ -42,7 +42,7 @@ TfrmAddItem::TfrmAddItem(Dialogs &dialogs, UserSettings &settings, QWidget *pare
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmAddItem::btnCancelClick);
 
     // An action of the field itself: its menu lists it and its shortcut works while it has focus.
-    m_generate = new QAction(GenerateText::Command, ui->edtPw);
+    m_generate = new QAction(GenerateText::Command(), ui->edtPw);
     m_generate->setObjectName("mnuGenerate");
     m_generate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_generate->setShortcutContext(Qt::WidgetShortcut);
@@ -119,12 +119,12 @@ void TfrmAddItem::btnOKClick()
     if (ui->edtLogin->text().isEmpty() || ui->edtPw->text().isEmpty() ||
         ui->edtTitle->text().isEmpty()) {
         m_dialogs.beep();
-        m_dialogs.showMessage(AddItemText::EmptyValue);
+        m_dialogs.showMessage(AddItemText::EmptyValue());
         return;
     }
     for (const QByteArray &line : dscp()) {
         if (!isStorableDscpLine(line)) {
-            m_dialogs.showMessage(AddItemText::UnstorableLine);
+            m_dialogs.showMessage(AddItemText::UnstorableLine());
             return;
         }
     }
@@ -172,7 +172,7 @@ bool TfrmAddItem::FormCloseQuery()
         ui->edtPw->text().isEmpty())
         return true;
     m_dialogs.beep();
-    return m_dialogs.confirm(AddItemText::Discard);
+    return m_dialogs.confirm(AddItemText::Discard());
 }
 
 QByteArray TfrmAddItem::title() const

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 
@@ -22,9 +23,18 @@ class TfrmAddItem;
 namespace AddItemText
 {
 // The dialog refuses what the keeper would, with the same words.
-inline const QString EmptyValue = KeeperText::EmptyValue;
-inline const QString Discard = QStringLiteral("Discard all your input?");
-inline const QString UnstorableLine = KeeperText::UnstorableLine;
+inline QString EmptyValue()
+{
+    return KeeperText::EmptyValue();
+}
+inline QString Discard()
+{
+    return QCoreApplication::translate("AddItemText", "Discard all your input?");
+}
+inline QString UnstorableLine()
+{
+    return KeeperText::UnstorableLine();
+}
 } // namespace AddItemText
 
 // The Add Item dialog: one instance for the whole run, reused for every addition.

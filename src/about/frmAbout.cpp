@@ -19,7 +19,7 @@ TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
     setFixedSize(size());
     ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/tresIcon.ico")).pixmap(32, 32));
     ui->ProgramIcon->setAlignment(Qt::AlignCenter);
-    ui->Version->setText(QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)));
+    ui->Version->setText(tr("Version %1").arg(QLatin1String(ProgramVersion)));
     ui->Label2->setText(QString::fromUtf8(Settings::HomePageAddress));
     ui->Label2->installEventFilter(this);
     // The link is reached with Tab after OK and opened with Space or Enter; the focus is drawn,

@@ -3,6 +3,7 @@
 #include "main/frmMain.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/languages.h"
 #include "platform/plainbuttonsstyle.h"
 #include "platform/process.h"
 #include "platform/shell.h"
@@ -21,9 +22,12 @@
 
 namespace AppText
 {
-const QString WhereItIs = QStringLiteral(
-    "Tresmora is already running, and its window is open on this desktop: switch to it from the "
-    "desktop's list of windows or its overview.");
+QString WhereItIs()
+{
+    return QCoreApplication::translate(
+        "AppText", "Tresmora is already running, and its window is open on this desktop: switch "
+                   "to it from the desktop's list of windows or its overview.");
+}
 } // namespace AppText
 
 int main(int argc, char *argv[])
@@ -48,6 +52,7 @@ int main(int argc, char *argv[])
     if (!display.platforms.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(new PlainButtonsStyle);
+    installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
@@ -61,7 +66,7 @@ int main(int argc, char *argv[])
         const bool cannotComeForward =
             QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             !QSystemTrayIcon::isSystemTrayAvailable();
-        instance.handOverToRunning(dialogs, cannotComeForward ? AppText::WhereItIs : QString());
+        instance.handOverToRunning(dialogs, cannotComeForward ? AppText::WhereItIs() : QString());
         return 0;
     }
     // Only now is no other instance writing the data files.

@@ -3,21 +3,50 @@
 #include "entry/entrypassword.h"
 #include "entry/protection.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Dialogs;
 
 namespace ChangePasswordText
 {
-inline const QString Caption = QStringLiteral("Tresmora");
-inline const QString InputNew = QStringLiteral("Input New Entry Password");
-inline const QString ReInputNew = QStringLiteral("Re-input New Entry Password");
-inline const QString Blank = QStringLiteral("New password cannot be blank.");
-inline const QString HasSpace = QStringLiteral("New Password cannot have sapce character.");
-inline const QString Different = QStringLiteral("New Entry Passwords are different, input again.");
-inline const QString OpenError = QStringLiteral("Open File error while changing password");
-inline const QString WriteError = QStringLiteral(
-    "Write File error while changing password; the previous entry password stays in force.");
+inline QString Caption()
+{
+    return QCoreApplication::translate("ChangePasswordText", "Tresmora");
+}
+inline QString InputNew()
+{
+    return QCoreApplication::translate("ChangePasswordText", "Input New Entry Password");
+}
+inline QString ReInputNew()
+{
+    return QCoreApplication::translate("ChangePasswordText", "Re-input New Entry Password");
+}
+inline QString Blank()
+{
+    return QCoreApplication::translate("ChangePasswordText", "New password cannot be blank.");
+}
+inline QString HasSpace()
+{
+    return QCoreApplication::translate("ChangePasswordText",
+                                       "New Password cannot have sapce character.");
+}
+inline QString Different()
+{
+    return QCoreApplication::translate("ChangePasswordText",
+                                       "New Entry Passwords are different, input again.");
+}
+inline QString OpenError()
+{
+    return QCoreApplication::translate("ChangePasswordText",
+                                       "Open File error while changing password");
+}
+inline QString WriteError()
+{
+    return QCoreApplication::translate(
+        "ChangePasswordText",
+        "Write File error while changing password; the previous entry password stays in force.");
+}
 } // namespace ChangePasswordText
 
 // Replaces the entry password for the next start. The current one is not asked for: the user

@@ -4,12 +4,16 @@
 
 #include <QString>
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace KeyText
 {
-inline const QString NoMemory =
-    QStringLiteral("There is not enough memory to make the key from the entry password.");
+inline QString NoMemory()
+{
+    return QCoreApplication::translate(
+        "KeyText", "There is not enough memory to make the key from the entry password.");
+}
 } // namespace KeyText
 
 // Derives the key on a thread of its own, since it takes a noticeable fraction of a second: a busy

@@ -9,6 +9,7 @@
 
 #include "store/plaincopies.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,13 @@ namespace
 
 QByteArray askEntryPassword(Dialogs &dialogs)
 {
-    return askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
+    return askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
 }
 
 void refuse(Dialogs &dialogs)
 {
     dialogs.beep();
-    dialogs.showMessage(StartupText::Incorrect);
+    dialogs.showMessage(StartupText::Incorrect());
 }
 
 QString quotedList(const QStringList &names)
@@ -45,8 +46,8 @@ CopiesChoice askBeforeProtecting(Dialogs &dialogs, const QString &strength,
     const QString text = strength + explainSwitchOn(plainCopies);
     if (plainCopies.isEmpty())
         return dialogs.confirm(text) ? CopiesChoice::Seal : CopiesChoice::NotProtecting;
-    switch (dialogs.choose(
-        text, {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel})) {
+    switch (dialogs.choose(text, {ProtectionText::SealThem(), ProtectionText::DeleteThem(),
+                                  ProtectionText::Cancel()})) {
     case 0:
         return CopiesChoice::Seal;
     case 1:
@@ -70,7 +71,7 @@ void settleCopies(Dialogs &dialogs, const QString &recordFile, const QStringList
     if (failed.isEmpty())
         return;
     dialogs.showMessage(
-        (choice == CopiesChoice::Seal ? ProtectionText::NotSealed : ProtectionText::NotDeleted)
+        (choice == CopiesChoice::Seal ? ProtectionText::NotSealed() : ProtectionText::NotDeleted())
             .arg(quotedList(failed)));
 }
 
@@ -79,9 +80,9 @@ void settleCopies(Dialogs &dialogs, const QString &recordFile, const QStringList
 QString explainSwitchOn(const QStringList &plainCopies)
 {
     if (plainCopies.isEmpty())
-        return ProtectionText::ExplainOn;
-    return ProtectionText::ExplainOnReasons + QStringLiteral("\n\n") +
-           ProtectionText::PlainCopies.arg(quotedList(plainCopies));
+        return ProtectionText::ExplainOn();
+    return ProtectionText::ExplainOnReasons() + QStringLiteral("\n\n") +
+           ProtectionText::PlainCopies().arg(quotedList(plainCopies));
 }
 
 KeyMatch matchesKey(const QByteArray &entry, const ProtectionKey &key)
@@ -114,8 +115,10 @@ void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &ent
     auto stored = ReadEntryPassword(entryFile, &error);
     if (!stored) {
         wipe(entry);
-        dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. The files are not protected.")
-                                .arg(entryFile, error));
+        dialogs.showMessage(
+            QCoreApplication::translate("ProtectionText",
+                                        "Cannot read \"%1\": %2. The files are not protected.")
+                .arg(entryFile, error));
         return;
     }
     const bool right = !stored->isEmpty() && constantTimeEquals(entry, *stored);
@@ -128,16 +131,20 @@ void ProtectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &ent
     const auto key = deriveKeyWhileBusy(entry, KeyParameters::fresh(records.cost));
     wipe(entry);
     if (!key) {
-        dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files are not protected."));
+        dialogs.showMessage(
+            KeyText::NoMemory() +
+            QCoreApplication::translate("ProtectionText", " The files are not protected."));
         return;
     }
     if (!SaveRecordsUnder(records, key))
         return;
     QFile old(entryFile);
     if (old.exists() && !old.remove())
-        dialogs.showMessage(QStringLiteral("The records are protected, but \"%1\" could not be "
-                                           "removed: %2. Tresmora tries again at the next start.")
-                                .arg(entryFile, old.errorString()));
+        dialogs.showMessage(
+            QCoreApplication::translate("ProtectionText",
+                                        "The records are protected, but \"%1\" could not be "
+                                        "removed: %2. Tresmora tries again at the next start.")
+                .arg(entryFile, old.errorString()));
     settleCopies(dialogs, records.file.path(), plainCopies, choice, *key);
 }
 
@@ -151,7 +158,9 @@ static std::optional<QByteArray> askPasswordOfKey(Dialogs &dialogs, const Protec
         return entry;
     wipe(entry);
     if (match == KeyMatch::NoMemory)
-        dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" The files stay protected."));
+        dialogs.showMessage(
+            KeyText::NoMemory() +
+            QCoreApplication::translate("ProtectionText", " The files stay protected."));
     else
         refuse(dialogs);
     return std::nullopt;
@@ -171,15 +180,17 @@ bool TakeUnprotectedFile(Dialogs &dialogs, ProtectedRecords records, QString *ke
     *keptAs = records.file.keepTablesAside(records.tables);
     if (keptAs->isEmpty()) {
         wipe(entry);
-        dialogs.showMessage(QStringLiteral("Your protected version could not be kept beside Info "
-                                           "File. The files stay protected."));
+        dialogs.showMessage(QCoreApplication::translate(
+            "ProtectionText", "Your protected version could not be kept beside Info File. The "
+                              "files stay protected."));
         return false;
     }
     const WriteResult written = WriteEntryPassword(entry, entryFile);
     wipe(entry);
     if (written != WriteResult::Written) {
-        dialogs.showMessage(
-            QStringLiteral("Cannot write \"%1\". The files stay protected.").arg(entryFile));
+        dialogs.showMessage(QCoreApplication::translate(
+                                "ProtectionText", "Cannot write \"%1\". The files stay protected.")
+                                .arg(entryFile));
         return false;
     }
     records.file.setProtection(nullptr);
@@ -189,7 +200,7 @@ bool TakeUnprotectedFile(Dialogs &dialogs, ProtectedRecords records, QString *ke
 void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &entryFile)
 {
     const auto current = records.file.protection();
-    if (!current || !dialogs.confirm(ProtectionText::ConfirmOff))
+    if (!current || !dialogs.confirm(ProtectionText::ConfirmOff()))
         return;
     std::optional<QByteArray> typed = askPasswordOfKey(dialogs, *current);
     if (!typed)
@@ -198,8 +209,9 @@ void UnprotectFiles(Dialogs &dialogs, ProtectedRecords records, const QString &e
     const WriteResult written = WriteEntryPassword(entry, entryFile);
     wipe(entry);
     if (written != WriteResult::Written) {
-        dialogs.showMessage(
-            QStringLiteral("Cannot write \"%1\". The files stay protected.").arg(entryFile));
+        dialogs.showMessage(QCoreApplication::translate(
+                                "ProtectionText", "Cannot write \"%1\". The files stay protected.")
+                                .arg(entryFile));
         return;
     }
     // Back to the state before: the protected file alone.

@@ -10,6 +10,7 @@
 #include "store/safefile.h"
 #include "store/scrambler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -21,12 +22,17 @@ namespace
 QString cannotWrite(const QString &file, WriteResult result, bool existed)
 {
     if (result == WriteResult::OpenFailed)
-        return QStringLiteral("Cannot create \"%1\". Tresmora will close.").arg(file);
-    if (existed)
-        return QStringLiteral("Cannot write \"%1\" completely; its previous contents are kept. "
-                              "Tresmora will close.")
+        return QCoreApplication::translate("StartupText",
+                                           "Cannot create \"%1\". Tresmora will close.")
             .arg(file);
-    return QStringLiteral("Cannot write \"%1\" completely. Tresmora will close.").arg(file);
+    if (existed)
+        return QCoreApplication::translate("StartupText",
+                                           "Cannot write \"%1\" completely; its previous contents "
+                                           "are kept. Tresmora will close.")
+            .arg(file);
+    return QCoreApplication::translate("StartupText",
+                                       "Cannot write \"%1\" completely. Tresmora will close.")
+        .arg(file);
 }
 
 // A record file that is there but cannot be read would load as empty, and the first change saved
@@ -42,19 +48,21 @@ bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
     QString error;
     if (openRegularFile(file, &error))
         return true;
-    dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
-                            .arg(files.recordFile, error));
+    dialogs.showMessage(
+        QCoreApplication::translate("StartupText", "Cannot read \"%1\": %2. Tresmora will close.")
+            .arg(files.recordFile, error));
     return false;
 }
 
 EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
 {
-    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
     QString error;
     auto stored = ReadEntryPassword(files.entryFile, &error);
     if (!stored) {
         wipe(entry);
-        dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
+        dialogs.showMessage(QCoreApplication::translate(
+                                "StartupText", "Cannot read \"%1\": %2. Tresmora will close.")
                                 .arg(files.entryFile, error));
         return EntryCheck::Refused;
     }
@@ -65,7 +73,7 @@ EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
     if (passed)
         return RecordFileReadable(dialogs, files) ? EntryCheck::Unlocked : EntryCheck::Refused;
     dialogs.beep();
-    dialogs.showMessage(StartupText::Incorrect);
+    dialogs.showMessage(StartupText::Incorrect());
     return EntryCheck::Refused;
 }
 
@@ -84,9 +92,10 @@ void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
     QFile leftover(files.entryFile);
     if (!leftover.exists() || leftover.remove())
         return;
-    dialogs.showMessage(QStringLiteral("\"%1\" is left over beside the protected \"%2\" and could "
-                                       "not be removed: %3. It holds the entry password: remove "
-                                       "it by hand.")
+    dialogs.showMessage(QCoreApplication::translate(
+                            "StartupText",
+                            "\"%1\" is left over beside the protected \"%2\" and could not be "
+                            "removed: %3. It holds the entry password: remove it by hand.")
                             .arg(files.entryFile, files.recordFile, leftover.errorString()));
 }
 
@@ -98,7 +107,8 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
     QString error;
     const std::optional<QByteArray> read = readRegularFile(files.recordFile, &error);
     if (!read) {
-        dialogs.showMessage(QStringLiteral("Cannot read \"%1\": %2. Tresmora will close.")
+        dialogs.showMessage(QCoreApplication::translate(
+                                "StartupText", "Cannot read \"%1\": %2. Tresmora will close.")
                                 .arg(files.recordFile, error));
         return EntryCheck::Refused;
     }
@@ -106,25 +116,27 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
     // No password opens a damaged header or an absurd cost: say so before one is asked for.
     const HeaderCheck header = checkProtectedHeader(data);
     if (header.status != HeaderCheck::Sound) {
-        dialogs.showMessage(QStringLiteral("Cannot open \"%1\": %2. Tresmora will close.")
+        dialogs.showMessage(QCoreApplication::translate(
+                                "StartupText", "Cannot open \"%1\": %2. Tresmora will close.")
                                 .arg(files.recordFile, header.problem()));
         return EntryCheck::Refused;
     }
 
-    QByteArray entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
+    QByteArray entry = askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
     // The program stores no empty password: a cancelled box is wrong without the long derivation.
     std::shared_ptr<const ProtectionKey> derived;
     if (!entry.isEmpty()) {
         derived = deriveKeyWhileBusy(entry, header.parameters);
         wipe(entry);
         if (!derived) {
-            dialogs.showMessage(KeyText::NoMemory + QStringLiteral(" Tresmora will close."));
+            dialogs.showMessage(KeyText::NoMemory() + QCoreApplication::translate(
+                                                          "StartupText", " Tresmora will close."));
             return EntryCheck::Refused;
         }
     }
     if (!derived || !openProtectedFile(data, *derived)) {
         dialogs.beep();
-        dialogs.showMessage(StartupText::Incorrect);
+        dialogs.showMessage(StartupText::Incorrect());
         return EntryCheck::Refused;
     }
     RemoveLeftoverEntryFile(dialogs, files);
@@ -145,14 +157,16 @@ bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *bac
     const std::optional<QByteArray> data = readRegularFile(files.recordFile, &error);
     if (!data) {
         dialogs.showMessage(
-            QStringLiteral("Cannot read \"%1\" to keep it: %2. Tresmora will close.")
+            QCoreApplication::translate("StartupText",
+                                        "Cannot read \"%1\" to keep it: %2. Tresmora will close.")
                 .arg(files.recordFile, error));
         return false;
     }
     *backupName = writeBackupCopy(files.recordFile, *data);
     if (backupName->isEmpty()) {
         dialogs.showMessage(
-            QStringLiteral("Cannot keep a copy of \"%1\" beside it. Tresmora will close.")
+            QCoreApplication::translate(
+                "StartupText", "Cannot keep a copy of \"%1\" beside it. Tresmora will close.")
                 .arg(files.recordFile));
         return false;
     }
@@ -161,11 +175,11 @@ bool KeepOrphanRecordFile(Dialogs &dialogs, const DataFiles &files, QString *bac
 
 EntryCheck FirstRunSetup(Dialogs &dialogs, const DataFiles &files)
 {
-    dialogs.showMessage(StartupText::Welcome);
+    dialogs.showMessage(StartupText::Welcome());
     QByteArray first;
     for (;;) {
-        first = askSecret(dialogs, StartupText::Caption, StartupText::SetEntry);
-        QByteArray second = askSecret(dialogs, StartupText::Caption, StartupText::ReInput);
+        first = askSecret(dialogs, StartupText::Caption(), StartupText::SetEntry());
+        QByteArray second = askSecret(dialogs, StartupText::Caption(), StartupText::ReInput());
         const QString refusal = SetupRefusal(first, second);
         wipe(second);
         if (refusal.isEmpty())
@@ -192,8 +206,9 @@ EntryCheck FirstRunSetup(Dialogs &dialogs, const DataFiles &files)
         return EntryCheck::Refused;
     }
     if (!backupName.isEmpty()) {
-        dialogs.showMessage(QStringLiteral("\"%1\" was found without \"%2\". It is kept as \"%3\", "
-                                           "and a new, empty \"%1\" is started.")
+        dialogs.showMessage(QCoreApplication::translate(
+                                "StartupText", "\"%1\" was found without \"%2\". It is kept as "
+                                               "\"%3\", and a new, empty \"%1\" is started.")
                                 .arg(files.recordFile, files.entryFile, backupName));
     }
     return EntryCheck::Unlocked;
@@ -215,11 +230,11 @@ QByteArray Trimmed(const QByteArray &text)
 QString SetupRefusal(const QByteArray &first, const QByteArray &second)
 {
     if (first != second)
-        return StartupText::Different;
+        return StartupText::Different();
     if (Trimmed(first).isEmpty())
-        return StartupText::Empty;
+        return StartupText::Empty();
     if (first.contains(' '))
-        return StartupText::HasSpace;
+        return StartupText::HasSpace();
     return {};
 }
 
@@ -243,7 +258,7 @@ bool EntryOpens(Dialogs &dialogs, QByteArray &entry, const QByteArray &data,
     wipe(entry);
     if (!derived) {
         *outOfMemory = true;
-        dialogs.showMessage(KeyText::NoMemory);
+        dialogs.showMessage(KeyText::NoMemory());
         return false;
     }
     std::optional<QByteArray> plain = openProtectedFile(data, *derived);
@@ -269,13 +284,15 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         data = readRegularFile(files.recordFile, &error);
         if (!data) {
             dialogs.showMessage(
-                QStringLiteral("Cannot read \"%1\": %2.").arg(files.recordFile, error));
+                QCoreApplication::translate("StartupText", "Cannot read \"%1\": %2.")
+                    .arg(files.recordFile, error));
             return EntryCheck::Refused;
         }
         header = checkProtectedHeader(*data);
         if (header.status != HeaderCheck::Sound) {
             dialogs.showMessage(
-                QStringLiteral("Cannot open \"%1\": %2.").arg(files.recordFile, header.problem()));
+                QCoreApplication::translate("StartupText", "Cannot open \"%1\": %2.")
+                    .arg(files.recordFile, header.problem()));
             return EntryCheck::Refused;
         }
     }
@@ -283,14 +300,14 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
     // Without the entry-password file no password can be checked, however often it is typed.
     if (!isProtected && !QFile::exists(files.entryFile)) {
         wipe(entry);
-        return dialogs.choose(StartupText::NoEntryFile,
-                              {StartupText::StayLocked, StartupText::ExitTresmora}) == 1
+        return dialogs.choose(StartupText::NoEntryFile(),
+                              {StartupText::StayLocked(), StartupText::ExitTresmora()}) == 1
                    ? EntryCheck::Ended
                    : EntryCheck::Refused;
     }
 
     if (entry.isEmpty())
-        entry = askSecret(dialogs, StartupText::Caption, StartupText::InputEntry);
+        entry = askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
     // No stored password is empty: an empty entry is the box cancelled, and the lock stays.
     if (entry.isEmpty())
         return EntryCheck::Refused;
@@ -309,7 +326,8 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
         if (!stored) {
             wipe(entry);
             dialogs.showMessage(
-                QStringLiteral("Cannot read \"%1\": %2.").arg(files.entryFile, error));
+                QCoreApplication::translate("StartupText", "Cannot read \"%1\": %2.")
+                    .arg(files.entryFile, error));
             return EntryCheck::Refused;
         }
         passed = !stored->isEmpty() && constantTimeEquals(entry, *stored);
@@ -319,6 +337,6 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
     if (passed)
         return EntryCheck::Unlocked;
     dialogs.beep();
-    dialogs.showMessage(StartupText::Incorrect);
+    dialogs.showMessage(StartupText::Incorrect());
     return EntryCheck::Refused;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <QCoreApplication>
 #include <memory>
 
 class Dialogs;
@@ -14,23 +15,60 @@ class Dialogs;
 
 namespace StartupText
 {
-inline const QString Caption = QStringLiteral("Tresmora");
-inline const QString InputEntry = QStringLiteral("Input Entry Password");
-inline const QString Incorrect = QStringLiteral("Entry Password Incorrect");
-inline const QString Welcome =
-    QStringLiteral("Welcome to Tresmora. Set your Entry Password please. Password cannot be "
-                   "empty or have space character.");
-inline const QString SetEntry = QStringLiteral("Set your Entry Password please. ");
-inline const QString ReInput = QStringLiteral("Re-input Entry Password to confirm.");
-inline const QString Different = QStringLiteral("Passwords are different. Re-input please.");
-inline const QString Empty = QStringLiteral("Password cannot be empty.");
-inline const QString HasSpace = QStringLiteral("Password cannot have space character.");
-inline const QString NoEntryFile = QStringLiteral(
-    "user.dat, which holds the entry password, is no longer in the data folder, so Tresmora "
-    "cannot check the entry password and stays locked. Your changes were saved before the "
-    "lock.\n\nTo go on, exit Tresmora and start it again.");
-inline const QString StayLocked = QStringLiteral("Stay Locked");
-inline const QString ExitTresmora = QStringLiteral("Exit Tresmora");
+inline QString Caption()
+{
+    return QCoreApplication::translate("StartupText", "Tresmora");
+}
+inline QString InputEntry()
+{
+    return QCoreApplication::translate("StartupText", "Input Entry Password");
+}
+inline QString Incorrect()
+{
+    return QCoreApplication::translate("StartupText", "Entry Password Incorrect");
+}
+inline QString Welcome()
+{
+    return QCoreApplication::translate("StartupText",
+                                       "Welcome to Tresmora. Set your Entry Password please. "
+                                       "Password cannot be empty or have space character.");
+}
+inline QString SetEntry()
+{
+    return QCoreApplication::translate("StartupText", "Set your Entry Password please. ");
+}
+inline QString ReInput()
+{
+    return QCoreApplication::translate("StartupText", "Re-input Entry Password to confirm.");
+}
+inline QString Different()
+{
+    return QCoreApplication::translate("StartupText", "Passwords are different. Re-input please.");
+}
+inline QString Empty()
+{
+    return QCoreApplication::translate("StartupText", "Password cannot be empty.");
+}
+inline QString HasSpace()
+{
+    return QCoreApplication::translate("StartupText", "Password cannot have space character.");
+}
+inline QString NoEntryFile()
+{
+    return QCoreApplication::translate(
+        "StartupText",
+        "user.dat, which holds the entry password, is no longer in the data folder, so Tresmora "
+        "cannot check the entry password and stays locked. Your changes were saved before the "
+        "lock.\n\nTo go on, exit Tresmora and start it again.");
+}
+inline QString StayLocked()
+{
+    return QCoreApplication::translate("StartupText", "Stay Locked");
+}
+inline QString ExitTresmora()
+{
+    return QCoreApplication::translate("StartupText", "Exit Tresmora");
+}
 } // namespace StartupText
 
 struct DataFiles {

@@ -9,9 +9,9 @@ QString strengthNotice(const QByteArray &entryPassword)
     QString typed = toText(entryPassword);
     const Strength strength = estimateStrength(typed);
     wipe(typed);
-    QString notice = StrengthNoticeText::Estimate.arg(strength.bits).arg(strength.word);
+    QString notice = StrengthNoticeText::Estimate().arg(strength.bits).arg(strength.word);
     if (strength.bits < StrengthBounds::Fair)
-        notice += StrengthNoticeText::Weak;
+        notice += StrengthNoticeText::Weak();
     return notice + QStringLiteral("\n\n");
 }
 

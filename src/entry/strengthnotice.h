@@ -3,15 +3,24 @@
 #include "entry/entrypassword.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace StrengthNoticeText
 {
 // %1: bits, %2: the word.
-inline const QString Estimate = QStringLiteral("Your entry password's strength: %1 bits (%2).");
-inline const QString Weak = QStringLiteral(
-    " A stolen copy of Info.trm could be opened by guessing it. Consider choosing a stronger "
-    "one with File > \"Change Entry Password\" first.");
+inline QString Estimate()
+{
+    return QCoreApplication::translate("StrengthNoticeText",
+                                       "Your entry password's strength: %1 bits (%2).");
+}
+inline QString Weak()
+{
+    return QCoreApplication::translate(
+        "StrengthNoticeText",
+        " A stolen copy of Info.trm could be opened by guessing it. Consider choosing a stronger "
+        "one with File > \"Change Entry Password\" first.");
+}
 } // namespace StrengthNoticeText
 
 // The opening of the box that switches protection on: how strong the entry password is, since

@@ -110,7 +110,7 @@ void TfrmGenerate::showStrength()
     const QString text =
         ui->edtPassword->text().isEmpty() ? QString() : generatedStrengthText(recipeOf(choices()));
     ui->lblStrength->setText(text);
-    ui->lblStrength->setAccessibleName(text.isEmpty() ? QStringLiteral("Strength") : text);
+    ui->lblStrength->setAccessibleName(text.isEmpty() ? tr("Strength") : text);
 }
 
 void TfrmGenerate::btnGenerateClick()

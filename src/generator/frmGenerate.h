@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,10 @@ class TfrmGenerate;
 
 namespace GenerateText
 {
-inline const QString Command = QStringLiteral("Generate Password...");
+inline QString Command()
+{
+    return QCoreApplication::translate("GenerateText", "Generate Password...");
+}
 } // namespace GenerateText
 
 // "Generate Password": the length and the kinds of characters, a password drawn to them, the

@@ -35,35 +35,35 @@ QString TfrmImportPreview::roleText(ColumnRole role)
 {
     switch (role) {
     case ColumnRole::Unread:
-        return QStringLiteral("Not read");
+        return tr("Not read");
     case ColumnRole::Group:
-        return QStringLiteral("Group");
+        return tr("Group");
     case ColumnRole::Title:
-        return QStringLiteral("Title");
+        return tr("Title");
     case ColumnRole::Login:
-        return QStringLiteral("Login name");
+        return tr("Login name");
     case ColumnRole::Password:
-        return QStringLiteral("Password");
+        return tr("Password");
     case ColumnRole::Url:
-        return QStringLiteral("URL");
+        return tr("URL");
     case ColumnRole::Notes:
-        return QStringLiteral("Description");
+        return tr("Description");
     case ColumnRole::Line:
-        return QStringLiteral("Description line \"Name: value\"");
+        return tr("Description line \"Name: value\"");
     case ColumnRole::Email:
-        return QStringLiteral("E-mail (the login name where none)");
+        return tr("E-mail (the login name where none)");
     case ColumnRole::Kind:
-        return QStringLiteral("Kind of entry");
+        return tr("Kind of entry");
     case ColumnRole::Fields:
-        return QStringLiteral("Description lines as they are");
+        return tr("Description lines as they are");
     case ColumnRole::Packed:
-        return QStringLiteral("Lines holding login name and password");
+        return tr("Lines holding login name and password");
     case ColumnRole::FolderId:
-        return QStringLiteral("Folder id");
+        return tr("Folder id");
     case ColumnRole::ParentId:
-        return QStringLiteral("Parent folder id");
+        return tr("Parent folder id");
     case ColumnRole::CardNumber:
-        return QStringLiteral("Card number");
+        return tr("Card number");
     }
     return {};
 }
@@ -73,8 +73,8 @@ TfrmImportPreview::TfrmImportPreview(const QByteArray &csv, const QString &shown
     : QDialog(parent), ui(std::make_unique<Ui::TfrmImportPreview>()), m_csv(csv), m_dialogs(dialogs)
 {
     ui->setupUi(this);
-    m_intro = PreviewText::Intro.arg(shownPath);
-    m_import = ui->btnsPreview->addButton(PreviewText::Import, QDialogButtonBox::AcceptRole);
+    m_intro = PreviewText::Intro().arg(shownPath);
+    m_import = ui->btnsPreview->addButton(PreviewText::Import(), QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("btnImport"));
     m_import->setDefault(true);
     ui->tblRows->verticalHeader()->hide();
@@ -155,7 +155,7 @@ void TfrmImportPreview::reread(std::optional<bool> firstRowNames)
     if (!m_roleBoxes.isEmpty())
         setTabOrder(m_roleBoxes.constLast(), ui->tblRows);
     ui->lblIntro->setText(
-        m_preview.errorLine != 0 ? PreviewText::NotReadable.arg(m_preview.errorLine) : m_intro);
+        m_preview.errorLine != 0 ? PreviewText::NotReadable().arg(m_preview.errorLine) : m_intro);
     m_import->setEnabled(m_preview.errorLine == 0 && !m_roleBoxes.isEmpty());
     showRows();
 }
@@ -186,7 +186,7 @@ void TfrmImportPreview::showRows()
 void TfrmImportPreview::btnImportClick()
 {
     if (!layoutImportable(layout())) {
-        m_dialogs.showMessage(PreviewText::NoLoginOrPassword);
+        m_dialogs.showMessage(PreviewText::NoLoginOrPassword());
         return;
     }
     accept();
@@ -198,7 +198,7 @@ std::optional<ImportLayout> askImportLayout(const QByteArray &csv, const QString
     TfrmImportPreview preview(csv, shownPath, dialogs, parent);
     // Only a file of blank lines has no column to show; the handler refuses unreadable ones.
     if (preview.roleBoxes().isEmpty()) {
-        dialogs.showMessage(PreviewText::NoRows.arg(shownPath));
+        dialogs.showMessage(PreviewText::NoRows().arg(shownPath));
         return std::nullopt;
     }
     if (preview.exec() != QDialog::Accepted)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 
@@ -19,17 +20,32 @@ class TfrmImportPreview;
 
 namespace PreviewText
 {
-inline const QString Intro = QStringLiteral(
-    "Choose what each column of \"%1\" holds, then Import. Columns kept as description lines "
-    "become lines \"Name: value\" of their item.");
-inline const QString NotReadable =
-    QStringLiteral("Read this way, line %1 holds a quote out of place or a quoted field that is "
-                   "never closed. Choose another separator or encoding.");
-inline const QString NoLoginOrPassword =
-    QStringLiteral("Choose a column for the login name and one for the password: every item "
-                   "needs both.");
-inline const QString Import = QStringLiteral("&Import");
-inline const QString NoRows = QStringLiteral("\"%1\" holds no rows to import.");
+inline QString Intro()
+{
+    return QCoreApplication::translate(
+        "PreviewText", "Choose what each column of \"%1\" holds, then Import. Columns kept as "
+                       "description lines become lines \"Name: value\" of their item.");
+}
+inline QString NotReadable()
+{
+    return QCoreApplication::translate(
+        "PreviewText", "Read this way, line %1 holds a quote out of place or a quoted field that "
+                       "is never closed. Choose another separator or encoding.");
+}
+inline QString NoLoginOrPassword()
+{
+    return QCoreApplication::translate(
+        "PreviewText",
+        "Choose a column for the login name and one for the password: every item needs both.");
+}
+inline QString Import()
+{
+    return QCoreApplication::translate("PreviewText", "&Import");
+}
+inline QString NoRows()
+{
+    return QCoreApplication::translate("PreviewText", "\"%1\" holds no rows to import.");
+}
 } // namespace PreviewText
 
 // The preview of an import: the first rows of a file, a role for each column (guessed from the

@@ -177,9 +177,9 @@ void Keeper::holdNodeText(const QByteArray &text)
 Refusal Keeper::search(const SearchQuery &query)
 {
     if (!query.title && !query.login && !query.url && !query.dscp)
-        return {KeeperText::NoCondition};
+        return {KeeperText::NoCondition()};
     if (query.keyword.isEmpty())
-        return {KeeperText::NoKeyword};
+        return {KeeperText::NoKeyword()};
     m_search.run(m_open->tables, query);
     return {};
 }

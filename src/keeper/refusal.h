@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Why the keeper refused a change: the text to show, and whether the refusal also beeps. An
@@ -14,21 +15,57 @@ struct Refusal {
 // The texts of the record rules' refusals.
 namespace KeeperText
 {
-inline const QString MaxItemsReached =
-    QStringLiteral("You cannot add items because of the max limit.");
-inline const QString GroupFull =
-    QStringLiteral("You cannot add items to this group: a group holds at most 100 items.");
-inline const QString EmptyValue =
-    QStringLiteral("Title and Login Name and Password should not be empty!");
-inline const QString UnstorableLine =
-    QStringLiteral("A description line cannot read \"</Dscp>\". Change that line, please.");
-inline const QString GroupLimit = QStringLiteral("Group number exceeds limit");
-inline const QString GroupHasItems =
-    QStringLiteral("This Group still has info itmes, delete the items first.");
-inline const QString LastGroup = QStringLiteral("Cannot delete the last group");
-inline const QString GroupExists = QStringLiteral("There is already a group with this name.");
-inline const QString EmptyGroupName = QStringLiteral("A group name cannot be empty.");
-inline const QString EmptyTitle = QStringLiteral("An item title cannot be empty.");
-inline const QString NoCondition = QStringLiteral("You must choose one search condiction.");
-inline const QString NoKeyword = QStringLiteral("Please input some Keyword.");
+inline QString MaxItemsReached()
+{
+    return QCoreApplication::translate("KeeperText",
+                                       "You cannot add items because of the max limit.");
+}
+inline QString GroupFull()
+{
+    return QCoreApplication::translate(
+        "KeeperText", "You cannot add items to this group: a group holds at most 100 items.");
+}
+inline QString EmptyValue()
+{
+    return QCoreApplication::translate("KeeperText",
+                                       "Title and Login Name and Password should not be empty!");
+}
+inline QString UnstorableLine()
+{
+    return QCoreApplication::translate(
+        "KeeperText", "A description line cannot read \"</Dscp>\". Change that line, please.");
+}
+inline QString GroupLimit()
+{
+    return QCoreApplication::translate("KeeperText", "Group number exceeds limit");
+}
+inline QString GroupHasItems()
+{
+    return QCoreApplication::translate("KeeperText",
+                                       "This Group still has info itmes, delete the items first.");
+}
+inline QString LastGroup()
+{
+    return QCoreApplication::translate("KeeperText", "Cannot delete the last group");
+}
+inline QString GroupExists()
+{
+    return QCoreApplication::translate("KeeperText", "There is already a group with this name.");
+}
+inline QString EmptyGroupName()
+{
+    return QCoreApplication::translate("KeeperText", "A group name cannot be empty.");
+}
+inline QString EmptyTitle()
+{
+    return QCoreApplication::translate("KeeperText", "An item title cannot be empty.");
+}
+inline QString NoCondition()
+{
+    return QCoreApplication::translate("KeeperText", "You must choose one search condiction.");
+}
+inline QString NoKeyword()
+{
+    return QCoreApplication::translate("KeeperText", "Please input some Keyword.");
+}
 } // namespace KeeperText

@@ -8,10 +8,10 @@ Refusal Keeper::editRefusal(const ItemValues &values)
 {
     // The record file cannot keep an item without a login name or a password, nor such a line.
     if (values.Login.isEmpty() || values.Password.isEmpty())
-        return {KeeperText::EmptyValue, true};
+        return {KeeperText::EmptyValue(), true};
     for (const QByteArray &line : values.Dscp) {
         if (!isStorableDscpLine(line))
-            return {KeeperText::UnstorableLine};
+            return {KeeperText::UnstorableLine()};
     }
     return {};
 }
@@ -21,12 +21,12 @@ Refusal Keeper::addItem(NodeTree &tree, NodeTree::Node group, const ItemValues &
 {
     RecordTables &tables = records();
     if (tables.ItemCount + 1 > MaxItems)
-        return {KeeperText::MaxItemsReached, true};
+        return {KeeperText::MaxItemsReached(), true};
     // Keys leave room for 100 items a group; one more would take the next group's first key.
     if (tree.childCount(group) >= MaxItemsPerGroup)
-        return {KeeperText::GroupFull, true};
+        return {KeeperText::GroupFull(), true};
     if (values.Title.isEmpty())
-        return {KeeperText::EmptyValue, true};
+        return {KeeperText::EmptyValue(), true};
     if (const Refusal refused = editRefusal(values))
         return refused;
 
@@ -95,7 +95,7 @@ Refusal Keeper::renameItem(NodeTree &tree, NodeTree::Node node, const QByteArray
 {
     // The record file cannot keep an item without a title.
     if (title.isEmpty())
-        return {KeeperText::EmptyTitle};
+        return {KeeperText::EmptyTitle()};
     if (const auto k = FindItemForNode(records(), tree, node))
         records().Items[*k].Title = title;
     save();
@@ -106,13 +106,13 @@ Refusal Keeper::nameGroup(NodeTree &tree, NodeTree::Node node, const QByteArray 
 {
     RecordTables &tables = records();
     if (name.isEmpty())
-        return {KeeperText::EmptyGroupName};
+        return {KeeperText::EmptyGroupName()};
     const QByteArray held = isNew ? QByteArray() : tree.text(node);
     const int entry = isNew ? 0 : FindGroup(tables, held);
     // Items are tied to their group by its name: two groups of one name would share them.
     for (int j = 1; j <= tables.GroupCount; ++j) {
         if (j != entry && tables.Groups[j] == name)
-            return {KeeperText::GroupExists};
+            return {KeeperText::GroupExists()};
     }
     if (entry) {
         tables.Groups[entry] = name;
@@ -122,7 +122,7 @@ Refusal Keeper::nameGroup(NodeTree &tree, NodeTree::Node node, const QByteArray 
         }
     } else {
         if (tables.GroupCount + 1 > MaxGroups)
-            return {KeeperText::GroupLimit};
+            return {KeeperText::GroupLimit()};
         tables.Groups[++tables.GroupCount] = name;
         // Items added to the node before its name came carry its caption; they go with it.
         for (int i = 0; i < tree.childCount(node); ++i) {
@@ -137,10 +137,10 @@ Refusal Keeper::nameGroup(NodeTree &tree, NodeTree::Node node, const QByteArray 
 Refusal Keeper::groupDeleteRefusal(const NodeTree &tree, NodeTree::Node node, bool isNew) const
 {
     if (tree.childCount(node) > 0)
-        return {KeeperText::GroupHasItems};
+        return {KeeperText::GroupHasItems()};
     // A new group still being named has no entry yet: only its node goes.
     if (!isNew && tables().GroupCount == 1)
-        return {KeeperText::LastGroup};
+        return {KeeperText::LastGroup()};
     return {};
 }
 

@@ -6,13 +6,17 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui_frmMain.h"
+#include <QCoreApplication>
 
 namespace MainText
 {
-const QString CannotOpen =
-    QStringLiteral("\"%1\" cannot be opened as it is written: it is not a valid address or file "
-                   "name, or no program on this computer opens it. Check it for blanks or "
-                   "characters out of place.");
+static QString CannotOpen()
+{
+    return QCoreApplication::translate(
+        "MainText",
+        "\"%1\" cannot be opened as it is written: it is not a valid address or file name, or no "
+        "program on this computer opens it. Check it for blanks or characters out of place.");
+}
 } // namespace MainText
 
 namespace
@@ -49,5 +53,5 @@ void TfrmMain::btnLchClick()
     QString shown = text.trimmed();
     if (shown.size() > TextShownLength)
         shown = shown.left(TextShownLength) + QStringLiteral("...");
-    m_platform.dialogs.showMessage(MainText::CannotOpen.arg(shown));
+    m_platform.dialogs.showMessage(MainText::CannotOpen().arg(shown));
 }

@@ -8,6 +8,7 @@
 #include "store/memorytree.h"
 #include "store/wipe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -16,18 +17,26 @@
 
 namespace MainText
 {
-const QString ConflictCopies = QStringLiteral(
-    "A file-sync program has left copies of Info File beside it, made when it was changed on two "
-    "computers at once:\n\n%1\n\nTresmora goes on with \"%2\" and does not read the copies. The "
-    "Manual says how to look into them.");
-const QString LastChangeNotReadable =
-    QStringLiteral("\n\n\"%1\" holds the last change saved on this computer, which Info File no "
-                   "longer shows.");
+static QString ConflictCopies()
+{
+    return QCoreApplication::translate(
+        "MainText", "A file-sync program has left copies of Info File beside it, made when it was "
+                    "changed on two computers at once:\n\n%1\n\nTresmora goes on with \"%2\" and "
+                    "does not read the copies. The Manual says how to look into them.");
+}
+static QString LastChangeNotReadable()
+{
+    return QCoreApplication::translate("MainText", "\n\n\"%1\" holds the last change saved on this "
+                                                   "computer, which Info File no longer shows.");
+}
 // %1: the copy's name; %2: when it and Info File were changed and what merging would undo.
-const QString MergeOlderCopy = QStringLiteral(
-    "A file-sync program has left a copy of Info File beside it: \"%1\".%2\n\nMerge the copy's "
-    "changes into Info File? Answered No, it stays as it is and is named again at the next "
-    "start.");
+static QString MergeOlderCopy()
+{
+    return QCoreApplication::translate(
+        "MainText", "A file-sync program has left a copy of Info File beside it: "
+                    "\"%1\".%2\n\nMerge the copy's changes into Info File? Answered No, it stays "
+                    "as it is and is named again at the next start.");
+}
 } // namespace MainText
 
 namespace
@@ -71,9 +80,9 @@ void TfrmMain::lookAtConflictCopies()
     for (const QString &name : look.unreadable)
         named << u'"' + name + u'"';
     QString text =
-        MainText::ConflictCopies.arg(named.join(u'\n'), QFileInfo(m_keeper->path()).fileName());
+        MainText::ConflictCopies().arg(named.join(u'\n'), QFileInfo(m_keeper->path()).fileName());
     if (!look.unreadableLastChange.isEmpty())
-        text += MainText::LastChangeNotReadable.arg(look.unreadableLastChange);
+        text += MainText::LastChangeNotReadable().arg(look.unreadableLastChange);
     m_platform.dialogs.showMessage(text);
 }
 
@@ -83,13 +92,13 @@ void TfrmMain::mergeCopy(const ConflictCopy &copy)
         return;
     // A copy older than Info File may undo what was deleted or changed since: the user decides.
     if (const QString older = olderCopyNote(copy, m_keeper->tables());
-        !older.isEmpty() && !m_platform.dialogs.confirm(MainText::MergeOlderCopy.arg(
+        !older.isEmpty() && !m_platform.dialogs.confirm(MainText::MergeOlderCopy().arg(
                                 QFileInfo(copy.path).fileName(), older)))
         return;
     MergeResult result = m_keeper->mergeCopy(copy);
     if (!result.fits) {
         m_platform.dialogs.showMessage(
-            ConflictText::DoesNotFit.arg(QFileInfo(copy.path).fileName()));
+            ConflictText::DoesNotFit().arg(QFileInfo(copy.path).fileName()));
         return;
     }
     bool box = false;
@@ -105,8 +114,8 @@ void TfrmMain::mergeCopy(const ConflictCopy &copy)
     QString text = notice;
     if (!renamed) {
         text += (box ? QStringLiteral("\n\n") : QStringLiteral(" ")) +
-                ConflictText::NotRenamed.arg(QFileInfo(copy.path).fileName(),
-                                             QFileInfo(copy.mergedPath).fileName());
+                ConflictText::NotRenamed().arg(QFileInfo(copy.path).fileName(),
+                                               QFileInfo(copy.mergedPath).fileName());
         box = true;
     }
     if (box)

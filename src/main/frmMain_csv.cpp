@@ -12,35 +12,70 @@
 #include "store/wipe.h"
 #include "ui_frmMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace MainText
 {
-const QString ImportCaption = QStringLiteral("Import");
-const QString ExportCaption = QStringLiteral("Export");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-const QString ImportFilter = QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)");
+static QString ImportCaption()
+{
+    return QCoreApplication::translate("MainText", "Import");
+}
+static QString ExportCaption()
+{
+    return QCoreApplication::translate("MainText", "Export");
+}
+static QString CsvFilter()
+{
+    return QCoreApplication::translate("MainText", "CSV files (*.csv);;All files (*)");
+}
+static QString ImportFilter()
+{
+    return QCoreApplication::translate("MainText", "CSV files (*.csv *.tsv *.txt);;All files (*)");
+}
 const QString ExportName = QStringLiteral("tresmora-export.csv");
-const QString ExportWarning =
-    QStringLiteral("The exported file holds every password in plain text: anyone who can read "
-                   "the file can read them. Export anyway?");
-const QString ExportInDataFolder = QStringLiteral(
-    "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync program, your "
-    "backups) would copy every password in this file too, in plain text. Export there anyway?");
-const QString Exported = QStringLiteral("Exported %1 to \"%2\".");
-const QString CannotWrite = QStringLiteral("Cannot write \"%1\"; nothing was exported.");
-const QString CannotRead = QStringLiteral("Cannot read \"%1\"; nothing was imported.");
-const QString NotCsv =
-    QStringLiteral("\"%1\" is not a CSV file that can be read: line %2 holds a quote out of "
-                   "place or a quoted field that is never closed. Nothing was imported.");
-const QString UnknownColumns = QStringLiteral(
-    "\"%1\" was not imported: its first row does not name the columns of a password list. "
-    "Expected is one of these rows, its names in any order, other columns allowed:\n"
-    "Group,Title,Username,Password,URL,Notes\n"
-    "name,url,username,password,note\n"
-    "folder,name,login_uri,login_username,login_password,notes");
+static QString ExportWarning()
+{
+    return QCoreApplication::translate(
+        "MainText", "The exported file holds every password in plain text: anyone who can read the "
+                    "file can read them. Export anyway?");
+}
+static QString ExportInDataFolder()
+{
+    return QCoreApplication::translate(
+        "MainText", "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync "
+                    "program, your backups) would copy every password in this file too, in plain "
+                    "text. Export there anyway?");
+}
+static QString Exported()
+{
+    return QCoreApplication::translate("MainText", "Exported %1 to \"%2\".");
+}
+static QString CannotWrite()
+{
+    return QCoreApplication::translate("MainText", "Cannot write \"%1\"; nothing was exported.");
+}
+static QString CannotRead()
+{
+    return QCoreApplication::translate("MainText", "Cannot read \"%1\"; nothing was imported.");
+}
+static QString NotCsv()
+{
+    return QCoreApplication::translate(
+        "MainText", "\"%1\" is not a CSV file that can be read: line %2 holds a quote out of place "
+                    "or a quoted field that is never closed. Nothing was imported.");
+}
+static QString UnknownColumns()
+{
+    return QCoreApplication::translate(
+        "MainText",
+        "\"%1\" was not imported: its first row does not name the columns of a password list. "
+        "Expected is one of these rows, its names in any order, other columns "
+        "allowed:\nGroup,Title,Username,Password,URL,Notes\nname,url,username,password,"
+        "note\nfolder,name,login_uri,login_username,login_password,notes");
+}
 } // namespace MainText
 
 namespace
@@ -109,7 +144,7 @@ void TfrmMain::importCsv(bool preview)
     if (!commitPendingEdit())
         return;
     const QString path =
-        m_platform.dialogs.openFileName(MainText::ImportCaption, MainText::ImportFilter);
+        m_platform.dialogs.openFileName(MainText::ImportCaption(), MainText::ImportFilter());
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
@@ -117,7 +152,7 @@ void TfrmMain::importCsv(bool preview)
     // Only a regular file: a device or a pipe chosen by mistake could be read for ever.
     const std::optional<QByteArray> data = readRegularFile(path);
     if (!data) {
-        m_platform.dialogs.showMessage(MainText::CannotRead.arg(shownPath));
+        m_platform.dialogs.showMessage(MainText::CannotRead().arg(shownPath));
         return;
     }
 
@@ -131,11 +166,11 @@ void TfrmMain::importCsv(bool preview)
     }
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
-            MainText::NotCsv.arg(shownPath, QString::number(plan.errorLine)));
+            MainText::NotCsv().arg(shownPath, QString::number(plan.errorLine)));
         return;
     }
     if (plan.status == ImportStatus::NoKnownHeader) {
-        m_platform.dialogs.showMessage(MainText::UnknownColumns.arg(shownPath));
+        m_platform.dialogs.showMessage(MainText::UnknownColumns().arg(shownPath));
         return;
     }
     if (plan.status == ImportStatus::TooLarge) {
@@ -164,16 +199,16 @@ void TfrmMain::offerNotLogins(const ImportPlan &plan)
         !m_platform.dialogs.confirm(ImportText::offerNotLogins(plan.notLogins.size())))
         return;
     const QString path = m_platform.dialogs.saveFileName(
-        ImportText::NotLoginsCaption, QDir(exportFolder()).filePath(ImportText::NotLoginsName),
-        MainText::CsvFilter);
+        ImportText::NotLoginsCaption(), QDir(exportFolder()).filePath(ImportText::NotLoginsName),
+        MainText::CsvFilter());
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (isInDataFolder(path) &&
-        !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
+        !m_platform.dialogs.confirm(MainText::ExportInDataFolder().arg(shownPath)))
         return;
     if (writeFileAtomically(path, csvOf(plan.header, plan.notLogins)) != WriteResult::Written) {
-        m_platform.dialogs.showMessage(ImportText::CannotWriteNotLogins.arg(shownPath));
+        m_platform.dialogs.showMessage(ImportText::CannotWriteNotLogins().arg(shownPath));
         return;
     }
     m_platform.dialogs.showMessage(ImportText::wroteNotLogins(plan.notLogins.size(), shownPath));
@@ -183,16 +218,16 @@ void TfrmMain::mnuExportClick()
 {
     if (!commitPendingEdit())
         return;
-    if (!m_platform.dialogs.confirm(MainText::ExportWarning))
+    if (!m_platform.dialogs.confirm(MainText::ExportWarning()))
         return;
     const QString suggested = QDir(exportFolder()).filePath(MainText::ExportName);
-    const QString path =
-        m_platform.dialogs.saveFileName(MainText::ExportCaption, suggested, MainText::CsvFilter);
+    const QString path = m_platform.dialogs.saveFileName(MainText::ExportCaption(), suggested,
+                                                         MainText::CsvFilter());
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (isInDataFolder(path) &&
-        !m_platform.dialogs.confirm(MainText::ExportInDataFolder.arg(shownPath)))
+        !m_platform.dialogs.confirm(MainText::ExportInDataFolder().arg(shownPath)))
         return;
 
     // Every password in plain: overwritten once written, not left to the heap.
@@ -200,9 +235,9 @@ void TfrmMain::mnuExportClick()
     const WriteResult written = writeFileAtomically(path, csv);
     wipeHeld(csv);
     if (written != WriteResult::Written) {
-        m_platform.dialogs.showMessage(MainText::CannotWrite.arg(shownPath));
+        m_platform.dialogs.showMessage(MainText::CannotWrite().arg(shownPath));
         return;
     }
-    m_platform.dialogs.showMessage(
-        MainText::Exported.arg(counted(m_keeper->tables().ItemCount, "item", "items"), shownPath));
+    m_platform.dialogs.showMessage(MainText::Exported().arg(
+        counted(m_keeper->tables().ItemCount, "item", "items"), shownPath));
 }

@@ -8,10 +8,14 @@
 #include "platform/onelineedit.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
+#include <QCoreApplication>
 
 namespace MainText
 {
-const QString ChangeAnyway = QStringLiteral("Change the info anyway?");
+static QString ChangeAnyway()
+{
+    return QCoreApplication::translate("MainText", "Change the info anyway?");
+}
 } // namespace MainText
 
 void TfrmMain::setEditMode(bool on)
@@ -42,7 +46,7 @@ void TfrmMain::cbModifyClick()
                          ui->edtPw->text() != ui->lblPw->text() ||
                          ui->edtURL->text() != ui->lblURL->text();
     if (changed) {
-        if (m_platform.dialogs.confirm(MainText::ChangeAnyway)) {
+        if (m_platform.dialogs.confirm(MainText::ChangeAnyway())) {
             if (!commit()) {
                 // A refused commit keeps the edit, so the user can correct it.
                 ui->cbModify->setChecked(true);

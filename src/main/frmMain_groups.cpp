@@ -6,11 +6,15 @@
 #include "platform/text.h"
 #include "ui_frmMain.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace MainText
 {
-const QString NewGroup = QStringLiteral("Input Group Name Here");
+static QString NewGroup()
+{
+    return QCoreApplication::translate("MainText", "Input Group Name Here");
+}
 } // namespace MainText
 
 namespace
@@ -52,7 +56,7 @@ void TfrmMain::setUpRenaming()
 
 void TfrmMain::btnAddGrpClick()
 {
-    auto *node = TreeWidgetNodeTree::item(m_tree.addRoot(toBytes(MainText::NewGroup)));
+    auto *node = TreeWidgetNodeTree::item(m_tree.addRoot(toBytes(MainText::NewGroup())));
     updatePicture(node);
     ui->treCntn->setFocus();
     ui->treCntn->setCurrentItem(node);

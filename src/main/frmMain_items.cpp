@@ -5,10 +5,14 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
+#include <QCoreApplication>
 
 namespace MainText
 {
-const QString DeleteItem = QStringLiteral("Delete this item?");
+static QString DeleteItem()
+{
+    return QCoreApplication::translate("MainText", "Delete this item?");
+}
 } // namespace MainText
 
 void TfrmMain::btnAddItemClick()
@@ -55,7 +59,7 @@ void TfrmMain::btnDelItemClick()
     QTreeWidgetItem *node = selectedNode();
     if (!node)
         return;
-    if (!m_platform.dialogs.confirm(MainText::DeleteItem))
+    if (!m_platform.dialogs.confirm(MainText::DeleteItem()))
         return;
     if (!node->parent())
         return;

@@ -22,6 +22,7 @@
 #include "ui_frmMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -29,8 +30,14 @@
 
 namespace MainText
 {
-const QString Tip = QStringLiteral("Tresmora");
-const QString LockedTip = QStringLiteral("Tresmora (locked)");
+static QString Tip()
+{
+    return QCoreApplication::translate("MainText", "Tresmora");
+}
+static QString LockedTip()
+{
+    return QCoreApplication::translate("MainText", "Tresmora (locked)");
+}
 } // namespace MainText
 
 namespace
@@ -118,11 +125,11 @@ void TfrmMain::mnuOptionsClick()
     if (form->exec() != QDialog::Accepted)
         return;
     if (!m_platform.settings.setSecurity(form->values()))
-        m_platform.dialogs.showMessage(OptionsText::NotSaved.arg(m_platform.settings.path()));
+        m_platform.dialogs.showMessage(OptionsText::NotSaved().arg(m_platform.settings.path()));
     if (!m_platform.settings.setDesktop(form->desktopValues()) &&
         m_platform.settings.desktop().StartAtLogin != form->desktopValues().StartAtLogin)
         m_platform.dialogs.showMessage(
-            OptionsText::AutostartNotSaved.arg(m_platform.settings.autostartEntry()));
+            OptionsText::AutostartNotSaved().arg(m_platform.settings.autostartEntry()));
     applySecuritySettings();
 }
 
@@ -249,7 +256,7 @@ void TfrmMain::showLocked(bool locked)
     ui->mnuUnlock->setEnabled(locked);
     fillTrayMenu(locked);
     if (TrayIcon) {
-        TrayIcon->setToolTip(locked ? MainText::LockedTip : MainText::Tip);
+        TrayIcon->setToolTip(locked ? MainText::LockedTip() : MainText::Tip());
         showLockOnTray(TrayIcon, locked);
     }
 }

@@ -50,10 +50,10 @@ bool TfrmMain::warnIfNoLongerProtected(bool starting)
         isProtectedFile(file.read(Protected::MagicSize)))
         return true;
     if (starting && !QFile::exists(QStringLiteral("user.dat")))
-        return m_platform.dialogs.choose(ProtectionText::NoLongerProtectedNoEntryFile,
-                                         {StartupText::ExitTresmora, ProtectionText::SetUpAnew}) ==
-               1;
-    m_platform.dialogs.showMessage(ProtectionText::NoLongerProtected);
+        return m_platform.dialogs.choose(
+                   ProtectionText::NoLongerProtectedNoEntryFile(),
+                   {StartupText::ExitTresmora(), ProtectionText::SetUpAnew()}) == 1;
+    m_platform.dialogs.showMessage(ProtectionText::NoLongerProtected());
     return true;
 }
 
@@ -66,17 +66,17 @@ void TfrmMain::askAboutUnsealedFile()
     m_askingAboutUnsealedFile = true;
     const ProtectedRecords records{m_keeper->fileForProtection(), m_keeper->tables(), m_newKeyCost};
     const int choice = m_platform.dialogs.choose(
-        ProtectionText::Unsealed, {ProtectionText::KeepMine, ProtectionText::TakeIt});
+        ProtectionText::Unsealed(), {ProtectionText::KeepMine(), ProtectionText::TakeIt()});
     QString keptAs;
     if (choice == 1 && TakeUnprotectedFile(m_platform.dialogs, records, &keptAs)) {
         showProtection();
-        m_platform.dialogs.showMessage(ProtectionText::TookUnprotected.arg(keptAs));
+        m_platform.dialogs.showMessage(ProtectionText::TookUnprotected().arg(keptAs));
         // Now that no key is held, the plain file reads as a newer version and is shown.
         QTimer::singleShot(0, this, &TfrmMain::syncWithDisk);
     } else {
         keptAs = m_keeper->keepOwnVersion();
         if (!keptAs.isEmpty())
-            m_platform.dialogs.showMessage(RecordText::KeptOwnVersion.arg(keptAs));
+            m_platform.dialogs.showMessage(RecordText::KeptOwnVersion().arg(keptAs));
     }
     m_askingAboutUnsealedFile = false;
 }

@@ -22,9 +22,12 @@
 
 namespace MainText
 {
-const QString EditedItemGone = QStringLiteral(
-    "The item \"%1\" you were changing when Tresmora locked is no longer in Info File, so your "
-    "change to it could not be put back.");
+static QString EditedItemGone()
+{
+    return QCoreApplication::translate(
+        "MainText", "The item \"%1\" you were changing when Tresmora locked is no longer in Info "
+                    "File, so your change to it could not be put back.");
+}
 } // namespace MainText
 
 // Everything goes off the screen at once, whatever holds the lock back: a box or dialog is
@@ -124,7 +127,7 @@ void TfrmMain::offerTypedAgain()
             showMemoLines(*ui->memoDscp, m_typed.editDscp);
             ui->memoDscp->document()->setModified(m_typed.dscpModified);
         } else {
-            m_typed.messages << MainText::EditedItemGone.arg(toDisplayText(m_typed.editTitle));
+            m_typed.messages << MainText::EditedItemGone().arg(toDisplayText(m_typed.editTitle));
         }
     }
     // Once the unlock's handler has ended and the window stands.

@@ -4,10 +4,14 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "ui_frmMain.h"
+#include <QCoreApplication>
 
 namespace MainText
 {
-const QString Found = QStringLiteral(" Item(s) found.");
+static QString Found()
+{
+    return QCoreApplication::translate("MainText", " Item(s) found.");
+}
 } // namespace MainText
 
 void TfrmMain::btnSearchClick()
@@ -20,7 +24,7 @@ void TfrmMain::btnSearchClick()
         return;
     }
     const Search &search = m_keeper->lastSearch();
-    ui->lblResult->setText(QString::number(search.count()) + MainText::Found);
+    ui->lblResult->setText(QString::number(search.count()) + MainText::Found());
     showSearchSteps();
     if (search.count() > 0)
         SelectItemNode(search.current());

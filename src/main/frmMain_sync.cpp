@@ -119,10 +119,10 @@ void TfrmMain::askForPasswordChangedElsewhere()
         return;
     m_askedForPasswordChangedElsewhere = true;
     const bool wasProtected = bool(m_keeper->file().protection());
-    QByteArray entry = askSecret(m_platform.dialogs, StartupText::Caption,
-                                 (wasProtected ? ProtectionText::OtherPasswordElsewhere
-                                               : ProtectionText::ProtectedElsewhere) +
-                                     QStringLiteral("\n\n") + StartupText::InputEntry);
+    QByteArray entry = askSecret(m_platform.dialogs, StartupText::Caption(),
+                                 (wasProtected ? ProtectionText::OtherPasswordElsewhere()
+                                               : ProtectionText::ProtectedElsewhere()) +
+                                     QStringLiteral("\n\n") + StartupText::InputEntry());
     std::shared_ptr<const ProtectionKey> key;
     const bool cancelled = entry.isEmpty();
     if (!cancelled)
@@ -141,7 +141,7 @@ void TfrmMain::askForPasswordChangedElsewhere()
     // Cancel is no wrong password; the next save says why it is refused.
     if (!cancelled) {
         m_platform.dialogs.beep();
-        m_platform.dialogs.showMessage(StartupText::Incorrect);
+        m_platform.dialogs.showMessage(StartupText::Incorrect());
     }
     m_keeper->keepUnsaved();
 }

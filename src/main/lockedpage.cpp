@@ -3,6 +3,7 @@
 #include "entry/startup.h"
 #include "platform/secretfields.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,17 +11,23 @@
 
 namespace MainText
 {
-const QString Locked = QStringLiteral("Tresmora is locked.");
-const QString Unlock = QStringLiteral("Unlock");
+static QString Locked()
+{
+    return QCoreApplication::translate("MainText", "Tresmora is locked.");
+}
+static QString Unlock()
+{
+    return QCoreApplication::translate("MainText", "Unlock");
+}
 } // namespace MainText
 
 LockedPage::LockedPage(QWidget *parent)
     : QWidget(parent), m_entry(new QLineEdit(this)),
-      m_unlock(new QPushButton(MainText::Unlock, this))
+      m_unlock(new QPushButton(MainText::Unlock(), this))
 {
     setObjectName("pnlLocked");
-    auto *state = new QLabel(MainText::Locked, this);
-    auto *caption = new QLabel(StartupText::InputEntry, this);
+    auto *state = new QLabel(MainText::Locked(), this);
+    auto *caption = new QLabel(StartupText::InputEntry(), this);
     caption->setBuddy(m_entry);
     m_entry->setObjectName("edtUnlockEntry");
     m_entry->setEchoMode(QLineEdit::Password);

@@ -33,8 +33,8 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(std::make_unique
     connect(ui->cbLockIdle, &QCheckBox::toggled, ui->seLockIdle, &QWidget::setEnabled);
     connect(ui->btnBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    ui->btnBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    ui->btnBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    ui->btnBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    ui->btnBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 }
 
 TfrmOptions::~TfrmOptions() = default;
@@ -78,7 +78,7 @@ void TfrmOptions::setDesktopValues(const DesktopSettings &values, bool trayThere
     ui->cbStartAtLogin->setChecked(values.StartAtLogin);
     ui->cbCloseToTray->setChecked(values.CloseHidesToTray);
     ui->cbCloseToTray->setEnabled(trayThere);
-    ui->cbCloseToTray->setToolTip(trayThere ? QString() : OptionsText::NoTray);
+    ui->cbCloseToTray->setToolTip(trayThere ? QString() : OptionsText::NoTray());
 }
 
 DesktopSettings TfrmOptions::desktopValues() const

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace Ui
@@ -13,12 +14,22 @@ class TfrmOptions;
 
 namespace OptionsText
 {
-inline const QString NotSaved =
-    QStringLiteral("The options could not be written to \"%1\". They apply until Tresmora ends.");
-inline const QString AutostartNotSaved =
-    QStringLiteral("The entry that starts Tresmora at log-in could not be changed at \"%1\".");
-inline const QString NoTray =
-    QStringLiteral("This desktop shows no tray: closing the window ends Tresmora.");
+inline QString NotSaved()
+{
+    return QCoreApplication::translate(
+        "OptionsText",
+        "The options could not be written to \"%1\". They apply until Tresmora ends.");
+}
+inline QString AutostartNotSaved()
+{
+    return QCoreApplication::translate(
+        "OptionsText", "The entry that starts Tresmora at log-in could not be changed at \"%1\".");
+}
+inline QString NoTray()
+{
+    return QCoreApplication::translate(
+        "OptionsText", "This desktop shows no tray: closing the window ends Tresmora.");
+}
 } // namespace OptionsText
 
 // The Options dialog: the clipboard's clearing, what locks the program, and how it fits into the

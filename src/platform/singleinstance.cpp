@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <QCoreApplication>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -111,7 +112,8 @@ bool SingleInstance::wakeRunning() const
 void SingleInstance::handOverToRunning(Dialogs &dialogs, const QString &whereItIs) const
 {
     if (!wakeRunning())
-        dialogs.showMessage(QStringLiteral("Tresmora is already running."));
+        dialogs.showMessage(
+            QCoreApplication::translate("SingleInstance", "Tresmora is already running."));
     else if (!whereItIs.isEmpty())
         dialogs.showMessage(whereItIs);
 }

@@ -2,6 +2,7 @@
 
 #include "store/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,8 @@ namespace
 
 QString itemsCounted(int n)
 {
-    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+    return n == 1 ? QCoreApplication::translate("ConflictText", "1 item")
+                  : QCoreApplication::translate("ConflictText", "%1 items").arg(n);
 }
 
 // "Title" in "Group", at most five of them named.
@@ -70,11 +72,12 @@ QString namedItems(const QList<const TDetail *> &items)
     constexpr int Named = 5;
     QStringList names;
     for (qsizetype i = 0; i < items.size() && i < Named; ++i)
-        names << QStringLiteral("\"%1\" in \"%2\"")
+        names << QCoreApplication::translate("ConflictText", "\"%1\" in \"%2\"")
                      .arg(QString::fromUtf8(items[i]->Title), QString::fromUtf8(items[i]->Group));
     QString text = names.join(QStringLiteral(", "));
     if (items.size() > Named)
-        text += QStringLiteral(" and %1 more").arg(items.size() - Named);
+        text +=
+            QCoreApplication::translate("ConflictText", " and %1 more").arg(items.size() - Named);
     return text;
 }
 
@@ -113,14 +116,15 @@ QString olderCopyNote(const ConflictCopy &copy, const RecordTables &current)
     }
     QStringList undone;
     if (!broughtBack.isEmpty())
-        undone << ConflictText::BringBack.arg(itemsCounted(int(broughtBack.size())),
-                                              namedItems(broughtBack));
+        undone << ConflictText::BringBack().arg(itemsCounted(int(broughtBack.size())),
+                                                namedItems(broughtBack));
     if (!changed.isEmpty())
-        undone << ConflictText::ChangeBack.arg(itemsCounted(int(changed.size())),
-                                               namedItems(changed));
-    return ConflictText::Older.arg(
+        undone << ConflictText::ChangeBack().arg(itemsCounted(int(changed.size())),
+                                                 namedItems(changed));
+    return ConflictText::Older().arg(
         when(copy.changedAt), when(copy.recordChangedAt), itemsCounted(copy.tables->ItemCount),
-        undone.isEmpty() ? ConflictText::Nothing : undone.join(QStringLiteral(", and ")));
+        undone.isEmpty() ? ConflictText::Nothing()
+                         : undone.join(QCoreApplication::translate("ConflictText", ", and ")));
 }
 
 bool renameMergedCopy(const ConflictCopy &copy)
@@ -136,12 +140,12 @@ QString copyMergedNotice(const ConflictCopy &copy, const RecordTables &before,
     *box = !result.collisions.isEmpty() || !result.messages.isEmpty();
     if (!*box) {
         const QString cameIn = whatCameIn(before, result.merged);
-        return cameIn.isEmpty() ? ConflictText::MergedNothingNew.arg(name, renamed)
-                                : ConflictText::Merged.arg(name, cameIn);
+        return cameIn.isEmpty() ? ConflictText::MergedNothingNew().arg(name, renamed)
+                                : ConflictText::Merged().arg(name, cameIn);
     }
     QStringList parts;
     if (!result.collisions.isEmpty())
-        parts << ConflictText::Collided.arg(name, collisionList(result.collisions), renamed);
+        parts << ConflictText::Collided().arg(name, collisionList(result.collisions), renamed);
     parts << result.messages;
     return parts.join(QStringLiteral("\n\n"));
 }

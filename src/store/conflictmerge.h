@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QCoreApplication>
 #include <optional>
 
 // A conflict copy of the record file looked at for merging, and the merge of it.
@@ -54,32 +55,61 @@ bool renameMergedCopy(const ConflictCopy &copy);
 namespace ConflictText
 {
 // The quiet line of a copy merged without a collision.
-inline const QString Merged =
-    QStringLiteral("Merged \"%1\", a copy a file-sync program kept aside: %2.");
-inline const QString MergedNothingNew =
-    QStringLiteral("\"%1\", left by a file-sync program, held nothing new; it is renamed \"%2\".");
+inline QString Merged()
+{
+    return QCoreApplication::translate("ConflictText",
+                                       "Merged \"%1\", a copy a file-sync program kept aside: %2.");
+}
+inline QString MergedNothingNew()
+{
+    return QCoreApplication::translate(
+        "ConflictText",
+        "\"%1\", left by a file-sync program, held nothing new; it is renamed \"%2\".");
+}
 // The one box of a copy whose merge met what was changed differently on both computers.
-inline const QString Collided = QStringLiteral(
-    "Merged \"%1\": %2 changed differently in the copy and in Info File. Info File's version is "
-    "kept; the copy's stays in \"%3\".");
-inline const QString DoesNotFit =
-    QStringLiteral("\"%1\" was not merged: its changes and Info File's do not fit in one file "
-                   "(at most 50 groups, 100 items a group and 500 items).");
-inline const QString NotRenamed = QStringLiteral(
-    "Merged \"%1\", but it could not be renamed \"%2\": it is merged again at the next start, "
-    "which changes nothing more.");
+inline QString Collided()
+{
+    return QCoreApplication::translate(
+        "ConflictText", "Merged \"%1\": %2 changed differently in the copy and in Info File. Info "
+                        "File's version is kept; the copy's stays in \"%3\".");
+}
+inline QString DoesNotFit()
+{
+    return QCoreApplication::translate(
+        "ConflictText", "\"%1\" was not merged: its changes and Info File's do not fit in one file "
+                        "(at most 50 groups, 100 items a group and 500 items).");
+}
+inline QString NotRenamed()
+{
+    return QCoreApplication::translate(
+        "ConflictText", "Merged \"%1\", but it could not be renamed \"%2\": it is merged again at "
+                        "the next start, which changes nothing more.");
+}
 // %1, %2: when the copy and Info File were last changed; %3: how many items the copy holds;
 // %4: what merging would bring back or change.
-inline const QString Older = QStringLiteral(
-    " It is older than Info File: the copy was last changed %1, Info File %2. It holds %3; "
-    "merging it would %4.");
+inline QString Older()
+{
+    return QCoreApplication::translate("ConflictText",
+                                       " It is older than Info File: the copy was last changed %1, "
+                                       "Info File %2. It holds %3; merging it would %4.");
+}
 // Of an older copy, what Info File lacks was most likely deleted since; it may also be new on the
 // other computer.
-inline const QString BringBack =
-    QStringLiteral("bring back %1 that Info File does not hold (deleted since the copy was made, "
-                   "or new on the other computer): %2");
-inline const QString ChangeBack = QStringLiteral("change %1 back to the copy's older version: %2");
-inline const QString Nothing = QStringLiteral("change nothing in Info File");
+inline QString BringBack()
+{
+    return QCoreApplication::translate("ConflictText",
+                                       "bring back %1 that Info File does not hold (deleted since "
+                                       "the copy was made, or new on the other computer): %2");
+}
+inline QString ChangeBack()
+{
+    return QCoreApplication::translate("ConflictText",
+                                       "change %1 back to the copy's older version: %2");
+}
+inline QString Nothing()
+{
+    return QCoreApplication::translate("ConflictText", "change nothing in Info File");
+}
 } // namespace ConflictText
 
 // What to tell of a copy merged into before, giving after: the quiet line when nothing collided

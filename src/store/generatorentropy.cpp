@@ -2,6 +2,7 @@
 
 #include "store/strength.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <functional>
 
@@ -76,7 +77,8 @@ QString generatedStrengthText(const PasswordRecipe &recipe)
         return {};
     // The tiny margin keeps a figure such as 40 that the sum gives as 39.99999... at 40.
     const double tenths = std::floor(generatedEntropyBits(recipe) * 10 + 1e-6);
-    return QStringLiteral("Strength: %1 bits (%2), exact for these choices")
+    return QCoreApplication::translate("GeneratorText",
+                                       "Strength: %1 bits (%2), exact for these choices")
         .arg(tenths / 10, 0, 'f', 1)
         .arg(strengthWord(int(tenths / 10)));
 }

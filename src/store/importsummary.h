@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <QCoreApplication>
 #include <functional>
 
 // The texts an import shows, for any front end.
@@ -13,10 +14,16 @@ namespace ImportText
 QString tooLarge(const QString &shownPath, const ImportPlan &plan);
 // Asked after the summary where entries were left out as not logins.
 QString offerNotLogins(qsizetype count);
-inline const QString NotLoginsCaption = QStringLiteral("Save the Entries Not Imported");
+inline QString NotLoginsCaption()
+{
+    return QCoreApplication::translate("ImportText", "Save the Entries Not Imported");
+}
 inline const QString NotLoginsName = QStringLiteral("tresmora-not-imported.csv");
-inline const QString CannotWriteNotLogins =
-    QStringLiteral("Cannot write \"%1\"; the entries not imported were not saved.");
+inline QString CannotWriteNotLogins()
+{
+    return QCoreApplication::translate(
+        "ImportText", "Cannot write \"%1\"; the entries not imported were not saved.");
+}
 // "Wrote N entries to \"path\".": the path.
 QString wroteNotLogins(qsizetype count, const QString &shownPath);
 } // namespace ImportText

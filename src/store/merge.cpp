@@ -245,7 +245,7 @@ private:
                 continue;
             const int holder = findMerged(O[og].name);
             if (holder >= 0 && holder != tg) {
-                messages << MergeText::NameTaken.arg(text(M[tg].name), text(O[og].name));
+                messages << MergeText::NameTaken().arg(text(M[tg].name), text(O[og].name));
                 continue;
             }
             if (T[tg].name != B[bg].name) {
@@ -275,8 +275,8 @@ private:
                 if (sameContent(T[t.g].items[t.i], before))
                     dropped[t.g][t.i] = true;
                 else
-                    messages << MergeText::DeletedHereChangedThere.arg(text(before.Title),
-                                                                       text(T[t.g].name));
+                    messages << MergeText::DeletedHereChangedThere().arg(text(before.Title),
+                                                                         text(T[t.g].name));
             }
         }
     }
@@ -285,7 +285,8 @@ private:
     {
         if (!t.found()) {
             M[mergedGroup(og)].items.push_back(mine);
-            messages << MergeText::ChangedHereDeletedThere.arg(text(mine.Title), text(O[og].name));
+            messages << MergeText::ChangedHereDeletedThere().arg(text(mine.Title),
+                                                                 text(O[og].name));
             return;
         }
         const TDetail &theirs = T[t.g].items[t.i];
@@ -344,7 +345,7 @@ private:
             for (size_t i = 0; i < M[tg].items.size(); ++i)
                 holdsItems = holdsItems || !dropped[tg][i];
             if (holdsItems) {
-                messages << MergeText::GroupStays.arg(text(M[tg].name));
+                messages << MergeText::GroupStays().arg(text(M[tg].name));
                 continue;
             }
             // The file keeps at least one group.
@@ -407,20 +408,20 @@ Differences differences(const RecordTables &a, const RecordTables &b)
 
 QString counted(const Differences &d)
 {
-    const auto many = [](int n, const char *one) {
-        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1StringView(one))
-                      : QStringLiteral("%1 %2s").arg(n).arg(QLatin1StringView(one));
-    };
     QStringList parts;
     if (d.items)
-        parts << many(d.items, "item");
+        parts << (d.items == 1 ? QCoreApplication::translate("MergeText", "1 item")
+                               : QCoreApplication::translate("MergeText", "%1 items").arg(d.items));
     if (d.groups)
-        parts << many(d.groups, "group");
+        parts << (d.groups == 1
+                      ? QCoreApplication::translate("MergeText", "1 group")
+                      : QCoreApplication::translate("MergeText", "%1 groups").arg(d.groups));
     if (parts.isEmpty())
-        return QStringLiteral("Nothing differs");
+        return QCoreApplication::translate("MergeText", "Nothing differs");
     const bool one = d.items + d.groups == 1;
-    return parts.join(QStringLiteral(" and ")) +
-           (one ? QStringLiteral(" differs") : QStringLiteral(" differ"));
+    return parts.join(QCoreApplication::translate("MergeText", " and ")) +
+           (one ? QCoreApplication::translate("MergeText", " differs")
+                : QCoreApplication::translate("MergeText", " differ"));
 }
 
 QString whatCameIn(const RecordTables &before, const RecordTables &after)
@@ -429,41 +430,46 @@ QString whatCameIn(const RecordTables &before, const RecordTables &after)
     const Doc A = docOf(after);
     const Pairing p = pair(B, A);
     QStringList named;
-    const auto item = [](const QByteArray &title, const QByteArray &group, const char *how) {
-        return QStringLiteral("\"%1\" in \"%2\" %3")
-            .arg(text(title), text(group), QLatin1StringView(how));
+    // Whole sentences per change, so that a translation may put the words in its own order.
+    const auto item = [](const QByteArray &title, const QByteArray &group, const QString &how) {
+        return how.arg(text(title), text(group));
     };
-    const auto group = [](const QByteArray &name, const char *how) {
-        return QStringLiteral("the group \"%1\" %2").arg(text(name), QLatin1StringView(how));
+    const auto group = [](const QByteArray &name, const QString &how) {
+        return how.arg(text(name));
     };
     for (size_t g = 0; g < B.size(); ++g) {
         const int to = p.group[g];
         if (to < 0)
-            named << group(B[g].name, "deleted");
+            named << group(B[g].name,
+                           QCoreApplication::translate("MergeText", "the group \"%1\" deleted"));
         else if (A[to].name != B[g].name)
-            named << QStringLiteral("the group \"%1\" renamed \"%2\"")
+            named << QCoreApplication::translate("MergeText", "the group \"%1\" renamed \"%2\"")
                          .arg(text(B[g].name), text(A[to].name));
         for (size_t i = 0; i < B[g].items.size(); ++i) {
             const Pos at = p.item[g][i];
             if (!at.found())
-                named << item(B[g].items[i].Title, B[g].name, "deleted");
+                named << item(B[g].items[i].Title, B[g].name,
+                              QCoreApplication::translate("MergeText", "\"%1\" in \"%2\" deleted"));
             else if (!sameContent(B[g].items[i], A[at.g].items[at.i]))
-                named << item(A[at.g].items[at.i].Title, A[at.g].name, "changed");
+                named << item(A[at.g].items[at.i].Title, A[at.g].name,
+                              QCoreApplication::translate("MergeText", "\"%1\" in \"%2\" changed"));
         }
     }
     for (size_t g = 0; g < A.size(); ++g) {
         if (p.groupFrom[g] < 0)
-            named << group(A[g].name, "added");
+            named << group(A[g].name,
+                           QCoreApplication::translate("MergeText", "the group \"%1\" added"));
         for (size_t i = 0; i < A[g].items.size(); ++i) {
             if (!p.taken[g][i])
-                named << item(A[g].items[i].Title, A[g].name, "added");
+                named << item(A[g].items[i].Title, A[g].name,
+                              QCoreApplication::translate("MergeText", "\"%1\" in \"%2\" added"));
         }
     }
     constexpr int Shown = 5;
     if (named.size() > Shown + 1) {
         const qsizetype more = named.size() - Shown;
         named.resize(Shown);
-        named << QStringLiteral("%1 more changes").arg(more);
+        named << QCoreApplication::translate("MergeText", "%1 more changes").arg(more);
     }
     return named.join(QStringLiteral(", "));
 }
@@ -517,14 +523,15 @@ QString collisionList(const QList<MergeCollision> &collisions)
 {
     QStringList named;
     for (const MergeCollision &c : collisions) {
-        named << (c.title.isEmpty()
-                      ? QStringLiteral("the group \"%1\"").arg(text(c.group))
-                      : QStringLiteral("\"%1\" in \"%2\"").arg(text(c.title), text(c.group)));
+        named << (c.title.isEmpty() ? QCoreApplication::translate("MergeText", "the group \"%1\"")
+                                          .arg(text(c.group))
+                                    : QCoreApplication::translate("MergeText", "\"%1\" in \"%2\"")
+                                          .arg(text(c.title), text(c.group)));
     }
     return named.join(QStringLiteral(", "));
 }
 
 QString collisionsNotice(const QList<MergeCollision> &collisions)
 {
-    return MergeText::Collided.arg(collisionList(collisions));
+    return MergeText::Collided().arg(collisionList(collisions));
 }

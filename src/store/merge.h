@@ -4,6 +4,7 @@
 #include "store/tables.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -69,25 +70,43 @@ void buildTree(const RecordTables &tables, NodeTree &tree);
 
 namespace MergeText
 {
-inline const QString GroupStays =
-    QStringLiteral("The group \"%1\" was deleted on this computer but given items on another "
-                   "one; it stays.");
-inline const QString DeletedHereChangedThere =
-    QStringLiteral("\"%1\" in \"%2\" was deleted on this computer but changed on another one; "
-                   "it stays.");
-inline const QString ChangedHereDeletedThere =
-    QStringLiteral("\"%1\" in \"%2\" was deleted on another computer but changed on this one; "
-                   "it stays.");
-inline const QString NameTaken =
-    QStringLiteral("The group \"%1\" could not be renamed \"%2\": another computer gave that name "
-                   "to another group.");
-inline const QString DoesNotFit =
-    QStringLiteral("The changes made on this computer and on another one do not fit in Info File "
-                   "together (at most 50 groups, 100 items a group and 500 items): this "
-                   "computer's version is saved.");
-inline const QString Collided =
-    QStringLiteral("Info File was changed on another computer too, and %1 changed differently "
-                   "there: this computer's version is saved.");
+inline QString GroupStays()
+{
+    return QCoreApplication::translate(
+        "MergeText",
+        "The group \"%1\" was deleted on this computer but given items on another one; it stays.");
+}
+inline QString DeletedHereChangedThere()
+{
+    return QCoreApplication::translate(
+        "MergeText",
+        "\"%1\" in \"%2\" was deleted on this computer but changed on another one; it stays.");
+}
+inline QString ChangedHereDeletedThere()
+{
+    return QCoreApplication::translate(
+        "MergeText",
+        "\"%1\" in \"%2\" was deleted on another computer but changed on this one; it stays.");
+}
+inline QString NameTaken()
+{
+    return QCoreApplication::translate("MergeText",
+                                       "The group \"%1\" could not be renamed \"%2\": another "
+                                       "computer gave that name to another group.");
+}
+inline QString DoesNotFit()
+{
+    return QCoreApplication::translate(
+        "MergeText",
+        "The changes made on this computer and on another one do not fit in Info File together (at "
+        "most 50 groups, 100 items a group and 500 items): this computer's version is saved.");
+}
+inline QString Collided()
+{
+    return QCoreApplication::translate(
+        "MergeText", "Info File was changed on another computer too, and %1 changed differently "
+                     "there: this computer's version is saved.");
+}
 } // namespace MergeText
 
 // What collided, for a box: ""Books" in "Shops", the group "Games"".

@@ -51,9 +51,9 @@ QString recipeRefusal(const PasswordRecipe &recipe)
 {
     const auto sets = tickedSets(recipe);
     if (sets.empty())
-        return GeneratorText::NoSet;
+        return GeneratorText::NoSet();
     if (recipe.length < int(sets.size()))
-        return GeneratorText::TooShort.arg(sets.size());
+        return GeneratorText::TooShort().arg(sets.size());
     return {};
 }
 

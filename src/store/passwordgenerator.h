@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,10 +19,17 @@ struct PasswordRecipe {
 
 namespace GeneratorText
 {
-inline const QString NoSet = QStringLiteral("Tick at least one kind of character.");
+inline QString NoSet()
+{
+    return QCoreApplication::translate("GeneratorText", "Tick at least one kind of character.");
+}
 // %1: the number of kinds ticked.
-inline const QString TooShort = QStringLiteral(
-    "The password must be at least %1 characters long: one from each kind of character ticked.");
+inline QString TooShort()
+{
+    return QCoreApplication::translate("GeneratorText",
+                                       "The password must be at least %1 characters long: one from "
+                                       "each kind of character ticked.");
+}
 } // namespace GeneratorText
 
 namespace CharacterSets

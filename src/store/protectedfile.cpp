@@ -4,6 +4,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace
@@ -125,13 +126,15 @@ QString HeaderCheck::problem() const
     case Sound:
         return {};
     case NotProtected:
-        return QStringLiteral("it is not a protected file");
+        return QCoreApplication::translate("RecordText", "it is not a protected file");
     case TooShort:
-        return QStringLiteral("it is too short to hold its protected contents, so it is damaged");
+        return QCoreApplication::translate(
+            "RecordText", "it is too short to hold its protected contents, so it is damaged");
     case BadCost:
-        return QStringLiteral("it asks for a key derivation of %1 passes over %2 KiB of memory, "
-                              "where %3 to %4 passes and %5 MiB to %6 GiB are accepted; it is "
-                              "damaged or was not written by Tresmora")
+        return QCoreApplication::translate(
+                   "RecordText", "it asks for a key derivation of %1 passes over %2 KiB of memory, "
+                                 "where %3 to %4 passes and %5 MiB to %6 GiB are accepted; it is "
+                                 "damaged or was not written by Tresmora")
             .arg(parameters.cost.passes)
             .arg(parameters.cost.memoryKiB)
             .arg(Protected::MinPasses)

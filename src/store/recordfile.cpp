@@ -6,6 +6,7 @@
 #include "store/safefile.h"
 #include "store/wipe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,14 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
 {
     if (!opened && !QFile::exists(m_path)) {
         m_outside.tookNoFile();
-        m_report(RecordText::NotExist);
+        m_report(RecordText::NotExist());
         return;
     }
     const std::optional<QByteArray> read = opened ? opened : readRegularFile(m_path);
     if (!read) {
         // Nothing of it is loaded, and no save may replace what could not be read.
         m_unreadable = true;
-        m_report(RecordText::OpenError);
+        m_report(RecordText::OpenError());
         return;
     }
     const QByteArray &data = *read;
@@ -65,12 +66,12 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     // Until a save succeeds, the tables hold changes the file lacks.
     m_unsaved = true;
     if (m_savesRefused) {
-        m_report(m_protection ? RecordText::NotSavedOtherPassword
-                              : RecordText::NotSavedProtectedThere);
+        m_report(m_protection ? RecordText::NotSavedOtherPassword()
+                              : RecordText::NotSavedProtectedThere());
         return EditSaved::NotSaved;
     }
     if (!isStorable(tables)) {
-        m_report(RecordText::UnstorableLine);
+        m_report(RecordText::UnstorableLine());
         return EditSaved::NotSaved;
     }
     RecordTables theirs;
@@ -118,7 +119,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         if (!write(bytes, &swappedOut)) {
             // The version that came between is on disk only where the last swap put it.
             if (!mergedIn.isEmpty())
-                m_report(backupNotice(RecordText::ChangedElsewhere,
+                m_report(backupNotice(RecordText::ChangedElsewhere(),
                                       keepSwappedOut(mergedIn, readRegularFile(mergedIn))));
             return EditSaved::NotSaved;
         }
@@ -168,14 +169,14 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     for (const QString &message : std::as_const(messages))
         m_report(message);
     if (!keptAs.isEmpty()) {
-        const QString what = !merge                     ? RecordText::ChangedElsewhere
-                             : !merge->fits             ? MergeText::DoesNotFit
+        const QString what = !merge                     ? RecordText::ChangedElsewhere()
+                             : !merge->fits             ? MergeText::DoesNotFit()
                              : merge->collisions.size() ? collisionsNotice(merge->collisions)
-                                                        : RecordText::ChangedElsewhere;
+                                                        : RecordText::ChangedElsewhere();
         m_report(backupNotice(what, keptAs));
     }
     if (!cameBetween.isEmpty())
-        m_report(backupNotice(RecordText::ChangedElsewhere, cameBetween));
+        m_report(backupNotice(RecordText::ChangedElsewhere(), cameBetween));
     return ontoNewer ? EditSaved::SavedOntoNewer : EditSaved::Saved;
 }
 
@@ -230,10 +231,10 @@ bool RecordFile::write(const QByteArray &bytes, QString *swappedOut)
         *swappedOut = replaced.oldVersion;
         return true;
     case WriteResult::OpenFailed:
-        m_report(RecordText::OpenError);
+        m_report(RecordText::OpenError());
         return false;
     case WriteResult::WriteFailed:
-        m_report(RecordText::WriteError);
+        m_report(RecordText::WriteError());
         return false;
     }
     return false;
@@ -251,14 +252,15 @@ std::optional<QByteArray> RecordFile::plainBytes(const QByteArray &stored, bool 
     const HeaderCheck header = checkProtectedHeader(stored);
     if (header.status != HeaderCheck::Sound) {
         if (!quiet)
-            m_report(QStringLiteral("Cannot open Info File: %1.").arg(header.problem()));
+            m_report(QCoreApplication::translate("RecordText", "Cannot open Info File: %1.")
+                         .arg(header.problem()));
         return std::nullopt;
     }
     std::optional<QByteArray> plain;
     if (const auto &key = readingKey())
         plain = openProtectedFile(stored, *key);
     if (!plain && !quiet)
-        m_report(RecordText::NotOpenedProtected);
+        m_report(RecordText::NotOpenedProtected());
     return plain;
 }
 
@@ -293,7 +295,7 @@ bool RecordFile::mayReplace(OutsideChanges::State state, QString *keptAs, bool k
     if (keptAs->isEmpty()) {
         *keptAs = keepAside(newer);
         if (keptAs->isEmpty()) {
-            m_report(RecordText::NotSavedNoBackup);
+            m_report(RecordText::NotSavedNoBackup());
             return false;
         }
         m_outside.kept(newer, *keptAs);
@@ -308,14 +310,17 @@ bool RecordFile::keepNotLoaded()
     const QString backup = keepAside(*m_notLoaded);
     if (backup.isEmpty()) {
         // Saving now would lose what the load left out, with no copy of it anywhere.
-        m_report(QStringLiteral("Info File not saved: a backup of the records that could not "
-                                "be loaded could not be written beside it."));
+        m_report(QCoreApplication::translate(
+            "RecordText", "Info File not saved: a backup of the records that could not be loaded "
+                          "could not be written beside it."));
         return false;
     }
     m_notLoaded.reset();
-    m_report(backupNotice(QStringLiteral("Some records of Info File could not be loaded and "
-                                         "are left out of it from now on."),
-                          backup));
+    m_report(backupNotice(
+        QCoreApplication::translate(
+            "RecordText",
+            "Some records of Info File could not be loaded and are left out of it from now on."),
+        backup));
     return true;
 }
 
@@ -495,8 +500,8 @@ void RecordFile::keepUnsaved(const RecordTables &tables)
     }
     const QString backup = keepTablesAside(tables);
     if (backup.isEmpty()) {
-        m_report(RecordText::UnsavedLost);
+        m_report(RecordText::UnsavedLost());
         return;
     }
-    m_report(RecordText::UnsavedKept.arg(backup));
+    m_report(RecordText::UnsavedKept().arg(backup));
 }

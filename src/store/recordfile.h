@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QCoreApplication>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -215,45 +216,91 @@ inline QString backupNotice(const QString &what, const QString &backupName)
 
 namespace RecordText
 {
-inline const QString ChangedElsewhere =
-    QStringLiteral("Info File was changed by another program since Tresmora last read it, and "
-                   "your change is saved over it.");
-inline const QString NotSavedChangedUnreadable = QStringLiteral(
-    "Info File not saved: another program has changed it, and the new file cannot be read yet "
-    "(it may still be arriving, or be damaged). Your change stays in the window and is saved "
-    "once the file can be read.");
-inline const QString NotSavedNoBackup = QStringLiteral(
-    "Info File not saved: another program has changed it, and a copy of that version could not "
-    "be written beside it.");
-inline const QString UnsavedKept = QStringLiteral("Your last changes could not be saved in Info "
-                                                  "File; they are kept as \"%1\".");
-inline const QString NotSavedOtherPassword = QStringLiteral(
-    "Info File not saved: it was protected with another entry password on another computer. "
-    "Restart Tresmora and unlock it with that password.");
-inline const QString NotSavedProtectedThere = QStringLiteral(
-    "Info File not saved: it was protected with the entry password on another computer. Restart "
-    "Tresmora and unlock it with that password. Changes not saved by then are kept outside the "
-    "data folder.");
-inline const QString UnsavedLost = QStringLiteral(
-    "Your last changes could not be saved in Info File, nor kept in a copy beside it.");
-inline const QString NotSavedUnsealed = QStringLiteral(
-    "Info File not saved: it was replaced by an unprotected file, which Tresmora neither shows "
-    "nor saves over without asking you. Your change stays in the window.");
-inline const QString NotSavedProtectedElsewhere = QStringLiteral(
-    "Info File not saved: it was protected with the entry password on another computer, and "
-    "Tresmora needs that password to open it. Your change stays in the window.");
-inline const QString NotSavedOtherPasswordAsk = QStringLiteral(
-    "Info File not saved: it was protected with another entry password on another computer, and "
-    "Tresmora needs that password to open it. Your change stays in the window.");
-inline const QString UnsavedKeptOutside = QStringLiteral(
-    "Your last changes could not be saved in Info File, which is now protected with an entry "
-    "password this window was not unlocked with. So that nothing unprotected is written into "
-    "the data folder, they are kept outside it, readable by you only, as \"%1\".");
-inline const QString KeptOutsideSealed = QStringLiteral(
-    "The changes kept outside the data folder while Info File could not be opened are now sealed "
-    "under the entry password:\n\n%1\n\nEach opens with it when put in place of Info File; "
-    "delete them once you have taken up what you need.");
-inline const QString KeptOwnVersion = QStringLiteral(
-    "Your protected version is written back to Info File. The unprotected file is kept, sealed "
-    "under your entry password, as \"%1\".");
+inline QString ChangedElsewhere()
+{
+    return QCoreApplication::translate("RecordText",
+                                       "Info File was changed by another program since Tresmora "
+                                       "last read it, and your change is saved over it.");
+}
+inline QString NotSavedChangedUnreadable()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File not saved: another program has changed it, and the new file "
+                      "cannot be read yet (it may still be arriving, or be damaged). Your change "
+                      "stays in the window and is saved once the file can be read.");
+}
+inline QString NotSavedNoBackup()
+{
+    return QCoreApplication::translate("RecordText",
+                                       "Info File not saved: another program has changed it, and a "
+                                       "copy of that version could not be written beside it.");
+}
+inline QString UnsavedKept()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Your last changes could not be saved in Info File; they are kept as \"%1\".");
+}
+inline QString NotSavedOtherPassword()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File not saved: it was protected with another entry password on "
+                      "another computer. Restart Tresmora and unlock it with that password.");
+}
+inline QString NotSavedProtectedThere()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File not saved: it was protected with the entry password on another "
+                      "computer. Restart Tresmora and unlock it with that password. Changes not "
+                      "saved by then are kept outside the data folder.");
+}
+inline QString UnsavedLost()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Your last changes could not be saved in Info File, nor kept in a copy beside it.");
+}
+inline QString NotSavedUnsealed()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Info File not saved: it was replaced by an unprotected file, which Tresmora neither shows "
+        "nor saves over without asking you. Your change stays in the window.");
+}
+inline QString NotSavedProtectedElsewhere()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Info File not saved: it was protected with the entry password on another computer, and "
+        "Tresmora needs that password to open it. Your change stays in the window.");
+}
+inline QString NotSavedOtherPasswordAsk()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Info File not saved: it was protected with another entry password on another computer, "
+        "and Tresmora needs that password to open it. Your change stays in the window.");
+}
+inline QString UnsavedKeptOutside()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Your last changes could not be saved in Info File, which is now protected with an entry "
+        "password this window was not unlocked with. So that nothing unprotected is written into "
+        "the data folder, they are kept outside it, readable by you only, as \"%1\".");
+}
+inline QString KeptOutsideSealed()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "The changes kept outside the data folder while Info File could not be opened are now "
+        "sealed under the entry password:\n\n%1\n\nEach opens with it when put in place of Info "
+        "File; delete them once you have taken up what you need.");
+}
+inline QString KeptOwnVersion()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Your protected version is written back to Info File. The unprotected file "
+                      "is kept, sealed under your entry password, as \"%1\".");
+}
 } // namespace RecordText

@@ -44,13 +44,13 @@ bool RecordFile::unsealedOnDisk() const
 QString RecordFile::whyNotReadable() const
 {
     if (m_unreadable)
-        return RecordText::NotSavedUnreadable;
+        return RecordText::NotSavedUnreadable();
     if (unsealedOnDisk())
-        return RecordText::NotSavedUnsealed;
+        return RecordText::NotSavedUnsealed();
     if (protectedElsewhere())
-        return m_protection ? RecordText::NotSavedOtherPasswordAsk
-                            : RecordText::NotSavedProtectedElsewhere;
-    return RecordText::NotSavedChangedUnreadable;
+        return m_protection ? RecordText::NotSavedOtherPasswordAsk()
+                            : RecordText::NotSavedProtectedElsewhere();
+    return RecordText::NotSavedChangedUnreadable();
 }
 
 QString RecordFile::keepTablesAside(const RecordTables &tables)
@@ -67,11 +67,11 @@ void RecordFile::keepUnsavedOutside(const RecordTables &tables)
         keepOutsideDataFolder(QFileInfo(m_path).absolutePath(), QFileInfo(m_path).fileName(),
                               storedBytes(serialiseRecordFile(tables, m_key)));
     if (kept.isEmpty()) {
-        m_report(RecordText::UnsavedLost);
+        m_report(RecordText::UnsavedLost());
         return;
     }
     m_unsaved = false;
-    m_report(RecordText::UnsavedKeptOutside.arg(kept));
+    m_report(RecordText::UnsavedKeptOutside().arg(kept));
 }
 
 void RecordFile::sealKeptOutside()
@@ -84,7 +84,7 @@ void RecordFile::sealKeptOutside()
     for (const QString &path : sealed)
         quoted << u'"' + path + u'"';
     if (!quoted.isEmpty())
-        m_report(RecordText::KeptOutsideSealed.arg(quoted.join(u'\n')));
+        m_report(RecordText::KeptOutsideSealed().arg(quoted.join(u'\n')));
 }
 
 QString RecordFile::keepOwnVersion(const RecordTables &tables)
@@ -94,7 +94,7 @@ QString RecordFile::keepOwnVersion(const RecordTables &tables)
         return {};
     const QString backup = keepAside(*theirs);
     if (backup.isEmpty()) {
-        m_report(RecordText::NotSavedNoBackup);
+        m_report(RecordText::NotSavedNoBackup());
         return {};
     }
     // That version is kept: the save replaces it as one it has seen.

@@ -126,11 +126,11 @@ QString renamedGroupsNotice(const QList<QPair<QByteArray, QByteArray>> &renamed)
 {
     QStringList pairs;
     for (const auto &[name, shownAs] : renamed)
-        pairs << QStringLiteral("\"%1\" as \"%2\"")
+        pairs << QCoreApplication::translate("RecordText", "\"%1\" as \"%2\"")
                      .arg(QString::fromUtf8(name), QString::fromUtf8(shownAs));
-    return QStringLiteral(
-               "Info File holds more than one group of the same name. The later ones are "
-               "kept apart under new names: %1.")
+    return QCoreApplication::translate("RecordText",
+                                       "Info File holds more than one group of the same name. The "
+                                       "later ones are kept apart under new names: %1.")
         .arg(pairs.join(QStringLiteral(", ")));
 }
 
@@ -145,12 +145,12 @@ bool parseRecordFile(const QByteArray &data, const QByteArray &key, RecordTables
     LineReader reader(data, key);
     const auto header = reader.next();
     if (!header || !isLine(*header, "tresmora info file")) {
-        report(RecordText::Damaged);
+        report(RecordText::Damaged());
         return false;
     }
     const auto version = reader.next();
     if (!version || *version != VersionLine) {
-        report(RecordText::VersionError);
+        report(RecordText::VersionError());
         return false;
     }
     tables.ItemCount = 0;
@@ -183,11 +183,11 @@ bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const
     while (!reader.atEnd()) {
         const QByteArray groupLine = *reader.next();
         if (!hasTag(groupLine, "<group=")) {
-            report(RecordText::CannotReadGroup);
+            report(RecordText::CannotReadGroup());
             return false;
         }
         if (tables.GroupCount == MaxGroups) {
-            report(RecordText::TooManyGroups);
+            report(RecordText::TooManyGroups());
             return false;
         }
         const QByteArray read = valueOf(groupLine, 7);
@@ -200,7 +200,7 @@ bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const
         for (auto current = reader.next();; current = reader.next()) {
             if (!current) {
                 finishGroup(name, first);
-                report(RecordText::EndsEarly);
+                report(RecordText::EndsEarly());
                 return false;
             }
             if (isLine(*current, "</group>"))
@@ -208,31 +208,31 @@ bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const
             auto record = readRecord(reader, *current);
             if (!record) {
                 finishGroup(name, first);
-                report(RecordText::EndsEarly);
+                report(RecordText::EndsEarly());
                 return false;
             }
             if (record->Title.isEmpty()) {
-                report(RecordText::NoTitle);
+                report(RecordText::NoTitle());
                 complete = false;
                 continue;
             }
             if (record->Login.isEmpty()) {
-                report(RecordText::NoLogin);
+                report(RecordText::NoLogin());
                 complete = false;
                 continue;
             }
             if (record->Password.isEmpty()) {
-                report(RecordText::NoPassword);
+                report(RecordText::NoPassword());
                 complete = false;
                 continue;
             }
-            const QString *full = tables.ItemCount == MaxItems ? &RecordText::TooManyItems
-                                  : tables.ItemCount - first + 1 == MaxItemsPerGroup
-                                      ? &RecordText::TooManyInGroup
-                                      : nullptr;
-            if (full) {
+            const QString full = tables.ItemCount == MaxItems ? RecordText::TooManyItems()
+                                 : tables.ItemCount - first + 1 == MaxItemsPerGroup
+                                     ? RecordText::TooManyInGroup()
+                                     : QString();
+            if (!full.isEmpty()) {
                 finishGroup(name, first);
-                report(*full);
+                report(full);
                 return false;
             }
             record->Group = name;

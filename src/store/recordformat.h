@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QCoreApplication>
 #include <functional>
 
 // The record file's format on bytes in memory: the reader fills the tables and the tree, the
@@ -16,31 +17,82 @@ using Report = std::function<void(const QString &)>;
 
 namespace RecordText
 {
-inline const QString NotExist = QStringLiteral("Info File does not exist.");
-inline const QString OpenError = QStringLiteral("Open InfoFile error while init");
-inline const QString Damaged = QStringLiteral("InfoFile damaged while checking");
-inline const QString VersionError = QStringLiteral("Version Error");
-inline const QString CannotReadGroup = QStringLiteral("Cannot read group");
-inline const QString NoTitle = QStringLiteral("skip record withoud title");
-inline const QString NoLogin = QStringLiteral("skip record withoud login");
-inline const QString NoPassword = QStringLiteral("skip record withoud password");
-inline const QString EndsEarly =
-    QStringLiteral("Info File ends early; the records before the break are loaded.");
-inline const QString TooManyItems =
-    QStringLiteral("Info File holds more than 500 items; only the first 500 are loaded.");
-inline const QString TooManyGroups =
-    QStringLiteral("Info File holds more than 50 groups; only the first 50 are loaded.");
-inline const QString TooManyInGroup = QStringLiteral(
-    "A group in Info File holds more than 100 items; only its first 100 are loaded.");
-inline const QString WriteError =
-    QStringLiteral("Write InfoFile error while saving; the file keeps its previous contents.");
-inline const QString NotSavedUnreadable = QStringLiteral(
-    "Info File not saved: it could not be read at start, and saving would replace it.");
-inline const QString UnstorableLine = QStringLiteral(
-    "Info File not saved: a description line cannot read \"</Dscp>\". Change that line.");
-inline const QString NotOpenedProtected =
-    QStringLiteral("Info File is protected and does not open with the entry password given at "
-                   "start; it is left as it is.");
+inline QString NotExist()
+{
+    return QCoreApplication::translate("RecordText", "Info File does not exist.");
+}
+inline QString OpenError()
+{
+    return QCoreApplication::translate("RecordText", "Open InfoFile error while init");
+}
+inline QString Damaged()
+{
+    return QCoreApplication::translate("RecordText", "InfoFile damaged while checking");
+}
+inline QString VersionError()
+{
+    return QCoreApplication::translate("RecordText", "Version Error");
+}
+inline QString CannotReadGroup()
+{
+    return QCoreApplication::translate("RecordText", "Cannot read group");
+}
+inline QString NoTitle()
+{
+    return QCoreApplication::translate("RecordText", "skip record withoud title");
+}
+inline QString NoLogin()
+{
+    return QCoreApplication::translate("RecordText", "skip record withoud login");
+}
+inline QString NoPassword()
+{
+    return QCoreApplication::translate("RecordText", "skip record withoud password");
+}
+inline QString EndsEarly()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File ends early; the records before the break are loaded.");
+}
+inline QString TooManyItems()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File holds more than 500 items; only the first 500 are loaded.");
+}
+inline QString TooManyGroups()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Info File holds more than 50 groups; only the first 50 are loaded.");
+}
+inline QString TooManyInGroup()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "A group in Info File holds more than 100 items; only its first 100 are loaded.");
+}
+inline QString WriteError()
+{
+    return QCoreApplication::translate(
+        "RecordText", "Write InfoFile error while saving; the file keeps its previous contents.");
+}
+inline QString NotSavedUnreadable()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Info File not saved: it could not be read at start, and saving would replace it.");
+}
+inline QString UnstorableLine()
+{
+    return QCoreApplication::translate(
+        "RecordText",
+        "Info File not saved: a description line cannot read \"</Dscp>\". Change that line.");
+}
+inline QString NotOpenedProtected()
+{
+    return QCoreApplication::translate("RecordText",
+                                       "Info File is protected and does not open with the entry "
+                                       "password given at start; it is left as it is.");
+}
 } // namespace RecordText
 
 // Reads the file's bytes into empty tables and an empty tree, showing the reader's messages.

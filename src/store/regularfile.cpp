@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace
@@ -12,12 +13,15 @@ namespace
 QString notRegular(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("file to open is a named pipe, not a regular file");
+        return QCoreApplication::translate("RecordText",
+                                           "file to open is a named pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("file to open is a socket, not a regular file");
+        return QCoreApplication::translate("RecordText",
+                                           "file to open is a socket, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("file to open is a device, not a regular file");
-    return QStringLiteral("file to open is not a regular file");
+        return QCoreApplication::translate("RecordText",
+                                           "file to open is a device, not a regular file");
+    return QCoreApplication::translate("RecordText", "file to open is not a regular file");
 }
 
 bool fail(QString *error, const QString &reason)

@@ -5,13 +5,16 @@
 
 #include <QByteArray>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 QString Strength::text() const
 {
-    return QStringLiteral("Strength: %1 bits (%2)").arg(bits).arg(word);
+    return QCoreApplication::translate("StrengthText", "Strength: %1 bits (%2)")
+        .arg(bits)
+        .arg(word);
 }
 
 namespace
@@ -111,10 +114,10 @@ QString strengthWord(int bits)
 {
     using namespace StrengthBounds;
     if (bits < Fair)
-        return QStringLiteral("weak");
+        return QCoreApplication::translate("StrengthText", "weak");
     if (bits < Good)
-        return QStringLiteral("fair");
+        return QCoreApplication::translate("StrengthText", "fair");
     if (bits < Strong)
-        return QStringLiteral("good");
-    return QStringLiteral("strong");
+        return QCoreApplication::translate("StrengthText", "good");
+    return QCoreApplication::translate("StrengthText", "strong");
 }

@@ -41,7 +41,7 @@ struct Session {
             "Your entry password's strength: 6 bits (weak). A stolen copy of Info.trm could "
             "be opened by guessing it. Consider choosing a stronger one with File > "
             "\"Change Entry Password\" first.\n\n") +
-        ProtectionText::ExplainOn;
+        ProtectionText::ExplainOn();
 
     TestDir dir;
     ScriptedDialogs dialogs;
@@ -64,7 +64,7 @@ struct Session {
     void protect()
     {
         dialogs.expectConfirm(SwitchOnText, true);
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                             QString::fromUtf8(Password));
         ProtectFiles(dialogs, records());
         QVERIFY(file.protection());
@@ -95,9 +95,9 @@ struct NextStart {
 inline NextStart startWith(const QString &typed, bool right)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+    dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
     if (!right)
-        dialogs.expectMessage(StartupText::Incorrect);
+        dialogs.expectMessage(StartupText::Incorrect());
     NextStart start;
     start.check = CheckEntry(dialogs, {}, &start.key);
     start.log = dialogs.log();

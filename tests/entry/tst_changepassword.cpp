@@ -15,22 +15,22 @@ const QByteArray Current = "Current";
 
 void expectFirst(ScriptedDialogs &dialogs, const QString &entry)
 {
-    dialogs.expectInput(ChangePasswordText::Caption, ChangePasswordText::InputNew, entry);
+    dialogs.expectInput(ChangePasswordText::Caption(), ChangePasswordText::InputNew(), entry);
 }
 
 void expectSecond(ScriptedDialogs &dialogs, const QString &entry)
 {
-    dialogs.expectInput(ChangePasswordText::Caption, ChangePasswordText::ReInputNew, entry);
+    dialogs.expectInput(ChangePasswordText::Caption(), ChangePasswordText::ReInputNew(), entry);
 }
 
 // What the next start says to a typed entry password.
 EntryCheck nextStart(const QString &typed)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+    dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
     const bool right = ReadEntryPassword() == typed.toUtf8();
     if (!right)
-        dialogs.expectMessage(StartupText::Incorrect);
+        dialogs.expectMessage(StartupText::Incorrect());
     return CheckEntry(dialogs);
 }
 } // namespace
@@ -45,12 +45,12 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("cancelled") << "" << ChangePasswordText::Blank;
-        QTest::newRow("blanks") << "   " << ChangePasswordText::Blank;
-        QTest::newRow("tabs and blanks") << "\t \t" << ChangePasswordText::Blank;
-        QTest::newRow("inner space") << "new pass" << ChangePasswordText::HasSpace;
+        QTest::newRow("cancelled") << "" << ChangePasswordText::Blank();
+        QTest::newRow("blanks") << "   " << ChangePasswordText::Blank();
+        QTest::newRow("tabs and blanks") << "\t \t" << ChangePasswordText::Blank();
+        QTest::newRow("inner space") << "new pass" << ChangePasswordText::HasSpace();
         QTest::newRow("inner space, trimmed ends")
-            << "  new pass  " << ChangePasswordText::HasSpace;
+            << "  new pass  " << ChangePasswordText::HasSpace();
     }
     void refusedFirstEntryEndsBeforeTheConfirmation()
     {
@@ -90,7 +90,7 @@ private slots:
         ScriptedDialogs dialogs;
         expectFirst(dialogs, first);
         expectSecond(dialogs, second);
-        dialogs.expectMessage(ChangePasswordText::Different);
+        dialogs.expectMessage(ChangePasswordText::Different());
         ChangeEntryPassword(dialogs);
         QCOMPARE(readAllOf("user.dat"), before);
     }
@@ -158,7 +158,7 @@ private slots:
         ScriptedDialogs dialogs;
         expectFirst(dialogs, "NewPass");
         expectSecond(dialogs, "NewPass");
-        dialogs.expectMessage(ChangePasswordText::OpenError);
+        dialogs.expectMessage(ChangePasswordText::OpenError());
         ChangeEntryPassword(dialogs, path);
         QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
         QCOMPARE(QFileInfo(path).isDir(), directoryInPlace);
@@ -173,7 +173,7 @@ private slots:
         ScriptedDialogs dialogs;
         expectFirst(dialogs, longer);
         expectSecond(dialogs, longer);
-        dialogs.expectMessage(ChangePasswordText::WriteError);
+        dialogs.expectMessage(ChangePasswordText::WriteError());
         {
             WriteLimit limit(64);
             ChangeEntryPassword(dialogs);

@@ -19,8 +19,8 @@ const QByteArray DefaultRecords = "Tresmora Info File\n100\n<Group=Web Mail>\n</
 // One pass of the set-up loop: both boxes, whatever the first entry was.
 void expectPass(ScriptedDialogs &dialogs, const QString &first, const QString &second)
 {
-    dialogs.expectInput(StartupText::Caption, StartupText::SetEntry, first);
-    dialogs.expectInput(StartupText::Caption, StartupText::ReInput, second);
+    dialogs.expectInput(StartupText::Caption(), StartupText::SetEntry(), first);
+    dialogs.expectInput(StartupText::Caption(), StartupText::ReInput(), second);
 }
 
 QStringList passLog()
@@ -49,30 +49,30 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("different") << "alpha"
-                                   << "beta" << StartupText::Different;
+                                   << "beta" << StartupText::Different();
         QTest::newRow("first empty second not") << ""
-                                                << "alpha" << StartupText::Different;
+                                                << "alpha" << StartupText::Different();
         QTest::newRow("second cancelled") << "alpha"
-                                          << "" << StartupText::Different;
+                                          << "" << StartupText::Different();
         QTest::newRow("case only") << "Alpha"
-                                   << "alpha" << StartupText::Different;
+                                   << "alpha" << StartupText::Different();
         QTest::newRow("trailing blank only") << "alpha"
-                                             << "alpha " << StartupText::Different;
+                                             << "alpha " << StartupText::Different();
         // The difference is tested before emptiness and blanks.
         QTest::newRow("different blanks") << " "
-                                          << "  " << StartupText::Different;
+                                          << "  " << StartupText::Different();
         QTest::newRow("both cancelled") << ""
-                                        << "" << StartupText::Empty;
+                                        << "" << StartupText::Empty();
         QTest::newRow("only blanks") << "   "
-                                     << "   " << StartupText::Empty;
+                                     << "   " << StartupText::Empty();
         QTest::newRow("blanks and tabs") << " \t \t"
-                                         << " \t \t" << StartupText::Empty;
+                                         << " \t \t" << StartupText::Empty();
         QTest::newRow("inner space") << "pass word"
-                                     << "pass word" << StartupText::HasSpace;
+                                     << "pass word" << StartupText::HasSpace();
         QTest::newRow("leading space") << " password"
-                                       << " password" << StartupText::HasSpace;
+                                       << " password" << StartupText::HasSpace();
         QTest::newRow("trailing space") << "password "
-                                        << "password " << StartupText::HasSpace;
+                                        << "password " << StartupText::HasSpace();
     }
     void refusedEntryIsToldAndAskedAgain()
     {
@@ -81,12 +81,12 @@ private slots:
         QFETCH(QString, refusal);
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, first, second);
         dialogs.expectMessage(refusal);
         expectPass(dialogs, "good", "good");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
-        QCOMPARE(dialogs.log(), QStringList{"message: " + StartupText::Welcome}
+        QCOMPARE(dialogs.log(), QStringList{"message: " + StartupText::Welcome()}
                                     << passLog() << "message: " + refusal << passLog());
         QCOMPARE(ReadEntryPassword().value_or("<unreadable>"), QByteArray("good"));
     }
@@ -95,15 +95,15 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "", "");
-        dialogs.expectMessage(StartupText::Empty);
+        dialogs.expectMessage(StartupText::Empty());
         expectPass(dialogs, "a b", "a b");
-        dialogs.expectMessage(StartupText::HasSpace);
+        dialogs.expectMessage(StartupText::HasSpace());
         expectPass(dialogs, "abc", "abd");
-        dialogs.expectMessage(StartupText::Different);
+        dialogs.expectMessage(StartupText::Different());
         expectPass(dialogs, "", "");
-        dialogs.expectMessage(StartupText::Empty);
+        dialogs.expectMessage(StartupText::Empty());
         expectPass(dialogs, "abc", "abc");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
         QCOMPARE(dialogs.pending(), 0);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, password);
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, password, password);
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
 
@@ -147,18 +147,18 @@ private slots:
         TestDir dir;
         {
             ScriptedDialogs dialogs;
-            dialogs.expectMessage(StartupText::Welcome);
+            dialogs.expectMessage(StartupText::Welcome());
             expectPass(dialogs, "Chosen", "Chosen");
             QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
         }
         {
             ScriptedDialogs dialogs;
-            dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "chosen");
-            dialogs.expectMessage(StartupText::Incorrect);
+            dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "chosen");
+            dialogs.expectMessage(StartupText::Incorrect());
             QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
         }
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Chosen");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "Chosen");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
     }
 
@@ -182,7 +182,7 @@ private slots:
             QVERIFY(writeAllTo(name, "earlier backup " + name.toLatin1()));
 
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage(orphanMessage(backup));
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
@@ -204,7 +204,7 @@ private slots:
         QFile probe("Info.trm");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage("Cannot read \"Info.trm\" to keep it: " + probe.errorString() +
                               ". Tresmora will close.");
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(makeSpecialFile("Info.trm", kind));
         const QStringList before = QDir().entryList(QDir::AllEntries | QDir::System);
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage("Cannot read \"Info.trm\" to keep it: " + reason +
                               ". Tresmora will close.");
@@ -252,7 +252,7 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage("Cannot create \"missing/user.dat\". Tresmora will close.");
         QCOMPARE(CheckEntry(dialogs, {"missing/user.dat", "Info.trm"}), EntryCheck::Refused);
@@ -263,7 +263,7 @@ private slots:
     {
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage("Cannot create \"missing/Info.trm\". Tresmora will close.");
         QCOMPARE(CheckEntry(dialogs, {"user.dat", "missing/Info.trm"}), EntryCheck::Refused);
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QStringList, left);
         TestDir dir;
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, password, password);
         dialogs.expectMessage("Cannot write \"" + file + "\" completely. Tresmora will close.");
         EntryCheck result;
@@ -303,7 +303,7 @@ private slots:
         const QByteArray old = ScrambleLine(LineKey(), "old") + "\r\n";
         QVERIFY(writeAllTo("Info.trm", old));
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(StartupText::Welcome);
+        dialogs.expectMessage(StartupText::Welcome());
         expectPass(dialogs, "pw", "pw");
         dialogs.expectMessage("Cannot write \"Info.trm\" completely; its previous contents are "
                               "kept. Tresmora will close.");

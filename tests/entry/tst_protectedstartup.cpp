@@ -83,7 +83,7 @@ private slots:
         TestDir dir;
         const QByteArray sealed = writeProtected("secret", scrambledFixture("two-groups.txt"));
         SwappingDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         std::shared_ptr<const ProtectionKey> key;
         QByteArray opened;
         QCOMPARE(atUnlock ? CheckUnlock(dialogs, {}, &key, &opened)
@@ -159,7 +159,7 @@ private slots:
         QFile probe("user.dat");
         QVERIFY(!probe.remove());
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         dialogs.expectMessage("\"user.dat\" is left over beside the protected \"Info.trm\" and "
                               "could not be removed: " +
                               probe.errorString() +

@@ -17,7 +17,7 @@ private slots:
     {
         Session s;
         s.dialogs.expectConfirm(Session::SwitchOnText, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         ProtectFiles(s.dialogs, s.records());
         QCOMPARE(s.dialogs.log(), QStringList({"confirm: " + Session::SwitchOnText,
                                                "input: Tresmora: Input Entry Password"}));
@@ -55,8 +55,8 @@ private slots:
         QFETCH(QString, notice);
         Session s;
         QCOMPARE(WriteEntryPassword(password), WriteResult::Written);
-        s.dialogs.expectConfirm(notice + "\n\n" + ProtectionText::ExplainOn, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        s.dialogs.expectConfirm(notice + "\n\n" + ProtectionText::ExplainOn(), true);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                               QString::fromUtf8(password));
         ProtectFiles(s.dialogs, s.records());
         QVERIFY(s.file.protection());
@@ -82,11 +82,11 @@ private slots:
         s.dialogs.expectConfirm(Session::SwitchOnText, confirmed);
         QStringList expected{"confirm: " + Session::SwitchOnText};
         if (confirmed) {
-            s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
-            s.dialogs.expectMessage(StartupText::Incorrect);
+            s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
+            s.dialogs.expectMessage(StartupText::Incorrect());
             expected << "input: Tresmora: Input Entry Password"
                      << "beep"
-                     << "message: " + StartupText::Incorrect;
+                     << "message: " + StartupText::Incorrect();
         }
         ProtectFiles(s.dialogs, s.records());
         QCOMPARE(s.dialogs.log(), expected);
@@ -102,8 +102,8 @@ private slots:
         QVERIFY(QFile::remove("user.dat"));
         QFile probe("user.dat");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
-        s.dialogs.expectConfirm(ProtectionText::ExplainOn, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        s.dialogs.expectConfirm(ProtectionText::ExplainOn(), true);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         s.dialogs.expectMessage("Cannot read \"user.dat\": " + probe.errorString() +
                                 ". The files are not protected.");
         ProtectFiles(s.dialogs, s.records());
@@ -116,8 +116,8 @@ private slots:
         Session s;
         const QByteArray entryFile = readAllOf("user.dat");
         s.dialogs.expectConfirm(Session::SwitchOnText, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
-        s.dialogs.expectMessage(RecordText::WriteError);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
+        s.dialogs.expectMessage(RecordText::WriteError());
         {
             WriteLimit limit(100);
             ProtectFiles(s.dialogs, s.records());
@@ -134,10 +134,10 @@ private slots:
     {
         Session s;
         s.protect();
-        s.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        s.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         UnprotectFiles(s.dialogs, s.records());
-        QCOMPARE(s.dialogs.log(), QStringList({"confirm: " + ProtectionText::ConfirmOff,
+        QCOMPARE(s.dialogs.log(), QStringList({"confirm: " + ProtectionText::ConfirmOff(),
                                                "input: Tresmora: Input Entry Password"}));
         QVERIFY(!s.file.protection());
         // On and off again: both files as they were, byte for byte.
@@ -163,10 +163,10 @@ private slots:
         s.protect();
         const QByteArray sealed = readAllOf("Info.trm");
         const auto key = s.file.protection();
-        s.dialogs.expectConfirm(ProtectionText::ConfirmOff, confirmed);
+        s.dialogs.expectConfirm(ProtectionText::ConfirmOff(), confirmed);
         if (confirmed) {
-            s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
-            s.dialogs.expectMessage(StartupText::Incorrect);
+            s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
+            s.dialogs.expectMessage(StartupText::Incorrect());
         }
         UnprotectFiles(s.dialogs, s.records());
         QCOMPARE(s.dialogs.log().contains("beep"), confirmed);
@@ -180,9 +180,9 @@ private slots:
         Session s;
         s.protect();
         const QByteArray sealed = readAllOf("Info.trm");
-        s.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
-        s.dialogs.expectMessage(RecordText::WriteError);
+        s.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
+        s.dialogs.expectMessage(RecordText::WriteError());
         {
             // Room for user.dat, not for the record file.
             WriteLimit limit(100);
@@ -201,8 +201,8 @@ private slots:
         Session s;
         s.protect();
         const QByteArray sealed = readAllOf("Info.trm");
-        s.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        s.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         s.dialogs.expectMessage("Cannot write \"user.dat\". The files stay protected.");
         {
             WriteLimit limit(4);
@@ -255,8 +255,9 @@ private slots:
         Session s;
         s.protect();
         const QByteArray before = readAllOf("Info.trm");
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::InputNew, " changed ");
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::ReInputNew, "changed\t");
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::InputNew(), " changed ");
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::ReInputNew(),
+                              "changed\t");
         ChangeEntryPassword(s.dialogs, s.records());
         QCOMPARE(s.dialogs.log().size(), 2);
 
@@ -281,10 +282,10 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("blank") << "  " << QString() << ChangePasswordText::Blank;
-        QTest::newRow("inner space") << "new pass" << QString() << ChangePasswordText::HasSpace;
+        QTest::newRow("blank") << "  " << QString() << ChangePasswordText::Blank();
+        QTest::newRow("inner space") << "new pass" << QString() << ChangePasswordText::HasSpace();
         QTest::newRow("different") << "changed"
-                                   << "Changed" << ChangePasswordText::Different;
+                                   << "Changed" << ChangePasswordText::Different();
     }
     void refusedPasswordChangeWhileProtectedChangesNothing()
     {
@@ -295,9 +296,9 @@ private slots:
         s.protect();
         const QByteArray sealed = readAllOf("Info.trm");
         const auto key = s.file.protection();
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::InputNew, first);
-        if (refusal == ChangePasswordText::Different)
-            s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::ReInputNew, second);
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::InputNew(), first);
+        if (refusal == ChangePasswordText::Different())
+            s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::ReInputNew(), second);
         s.dialogs.expectMessage(refusal);
         ChangeEntryPassword(s.dialogs, s.records());
         QCOMPARE(s.file.protection(), key);
@@ -311,9 +312,9 @@ private slots:
         s.protect();
         const QByteArray sealed = readAllOf("Info.trm");
         const auto key = s.file.protection();
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::InputNew, "changed");
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::ReInputNew, "changed");
-        s.dialogs.expectMessage(RecordText::WriteError);
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::InputNew(), "changed");
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::ReInputNew(), "changed");
+        s.dialogs.expectMessage(RecordText::WriteError());
         {
             WriteLimit limit(100);
             ChangeEntryPassword(s.dialogs, s.records());
@@ -328,8 +329,8 @@ private slots:
     void passwordChangeWhilePlainWritesUserDatAsBefore()
     {
         Session s;
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::InputNew, "changed");
-        s.dialogs.expectInput(StartupText::Caption, ChangePasswordText::ReInputNew, "changed");
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::InputNew(), "changed");
+        s.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::ReInputNew(), "changed");
         ChangeEntryPassword(s.dialogs, s.records());
         QVERIFY(!s.file.protection());
         QCOMPARE(readAllOf("user.dat"), ScrambleLine(LineKey(), "changed") + "\r\n");
@@ -340,7 +341,7 @@ private slots:
     {
         Session s;
         s.dialogs.expectConfirm(Session::SwitchOnText, true);
-        s.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        s.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         ProtectFiles(s.dialogs, ProtectedRecords{s.file, s.tables});
         const HeaderCheck header = checkProtectedHeader(readAllOf("Info.trm"));
         QCOMPARE(header.status, HeaderCheck::Sound);

@@ -40,9 +40,9 @@ private slots:
     {
         TestDir dir;
         FakePlatform platform;
-        platform.dialogs.expectMessage(StartupText::Welcome);
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::SetEntry, "pw");
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::ReInput, "pw");
+        platform.dialogs.expectMessage(StartupText::Welcome());
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::SetEntry(), "pw");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::ReInput(), "pw");
         const auto window = create(platform);
         QVERIFY(!window->closing());
         QTreeWidget *tree = window->form()->treCntn;
@@ -64,7 +64,7 @@ private slots:
         const QByteArray records = scrambledFixture("two-groups.txt");
         QVERIFY(writeAllTo("Info.trm", records));
         FakePlatform platform;
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         const auto window = create(platform);
         const int groups = window->tables().GroupCount;
         const int items = window->tables().ItemCount;
@@ -72,8 +72,9 @@ private slots:
         QAction *command = window->form()->mnuChgPw;
         QCOMPARE(command->text(), "Change Entry Password");
         QVERIFY(command->isEnabled());
-        platform.dialogs.expectInput(StartupText::Caption, "Input New Entry Password", " changed ");
-        platform.dialogs.expectInput(StartupText::Caption, "Re-input New Entry Password",
+        platform.dialogs.expectInput(StartupText::Caption(), "Input New Entry Password",
+                                     " changed ");
+        platform.dialogs.expectInput(StartupText::Caption(), "Re-input New Entry Password",
                                      "changed");
         command->trigger();
         QCOMPARE(platform.dialogs.pending(), 0);
@@ -92,8 +93,8 @@ private slots:
         const QByteArray records = scrambledFixture("two-groups.txt");
         QVERIFY(writeAllTo("Info.trm", records));
         FakePlatform platform;
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
-        platform.dialogs.expectMessage(StartupText::Incorrect);
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "Secret");
+        platform.dialogs.expectMessage(StartupText::Incorrect());
         const auto window = create(platform);
         verifyNothingOffered(*window, platform);
         QVERIFY(platform.dialogs.log().contains("beep"));
@@ -108,7 +109,7 @@ private slots:
         QFile probe("user.dat");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         FakePlatform platform;
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         platform.dialogs.expectMessage("Cannot read \"user.dat\": " + probe.errorString() +
                                        ". Tresmora will close.");
         const auto window = create(platform);
@@ -123,7 +124,7 @@ private slots:
         QFile probe("Info.trm");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         FakePlatform platform;
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         platform.dialogs.expectMessage("Cannot read \"Info.trm\": " + probe.errorString() +
                                        ". Tresmora will close.");
         const auto window = create(platform);
@@ -137,9 +138,9 @@ private slots:
         QFile probe("Info.trm");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         FakePlatform platform;
-        platform.dialogs.expectMessage(StartupText::Welcome);
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::SetEntry, "pw");
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::ReInput, "pw");
+        platform.dialogs.expectMessage(StartupText::Welcome());
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::SetEntry(), "pw");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::ReInput(), "pw");
         platform.dialogs.expectMessage("Cannot read \"Info.trm\" to keep it: " +
                                        probe.errorString() + ". Tresmora will close.");
         const auto window = create(platform);

@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(WriteEntryPassword(stored), WriteResult::Written);
         const QByteArray before = readAllOf("user.dat");
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                             QString::fromUtf8(stored));
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
         QVERIFY(!dialogs.log().contains("beep"));
@@ -59,8 +59,8 @@ private slots:
         QVERIFY(writeAllTo("Info.trm", records));
         const QByteArray before = readAllOf("user.dat");
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
-        dialogs.expectMessage(StartupText::Incorrect);
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
+        dialogs.expectMessage(StartupText::Incorrect());
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
         QCOMPARE(dialogs.log(), QStringList({"input: Tresmora: Input Entry Password", "beep",
                                              "message: Entry Password Incorrect"}));
@@ -83,9 +83,9 @@ private slots:
         TestDir dir;
         QVERIFY(writeAllTo("user.dat", scrambledLines("first\nsecond\nthird\n")));
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
         if (!unlocks)
-            dialogs.expectMessage(StartupText::Incorrect);
+            dialogs.expectMessage(StartupText::Incorrect());
         QCOMPARE(CheckEntry(dialogs), unlocks ? EntryCheck::Unlocked : EntryCheck::Refused);
     }
 
@@ -103,8 +103,8 @@ private slots:
         QVERIFY(writeAllTo("user.dat", file));
         ScriptedDialogs dialogs;
         // Cancelling gives the empty entry; it must not match the empty file.
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, QString());
-        dialogs.expectMessage(StartupText::Incorrect);
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), QString());
+        dialogs.expectMessage(StartupText::Incorrect());
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
     }
 
@@ -125,12 +125,12 @@ private slots:
         QFile probe("Info.trm");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
         if (right)
             dialogs.expectMessage("Cannot read \"Info.trm\": " + probe.errorString() +
                                   ". Tresmora will close.");
         else
-            dialogs.expectMessage(StartupText::Incorrect);
+            dialogs.expectMessage(StartupText::Incorrect());
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
     }
 
@@ -139,7 +139,7 @@ private slots:
         TestDir dir;
         QCOMPARE(WriteEntryPassword("Secret"), WriteResult::Written);
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "Secret");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Unlocked);
         QVERIFY(!QFile::exists("Info.trm"));
     }
@@ -154,7 +154,7 @@ private slots:
         const QString reason = probe.errorString();
         QVERIFY(!reason.isEmpty());
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "Secret");
         dialogs.expectMessage("Cannot read \"user.dat\": " + reason + ". Tresmora will close.");
         QCOMPARE(CheckEntry(dialogs), EntryCheck::Refused);
         QVERIFY(!dialogs.log().contains("beep"));
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(makeSpecialFile(file, kind));
         const QStringList before = QDir().entryList(QDir::AllEntries | QDir::System);
         ScriptedDialogs dialogs;
-        dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "Secret");
+        dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "Secret");
         dialogs.expectMessage("Cannot read \"" + file + "\": " + reason + ". Tresmora will close.");
         {
             std::optional<PipeGuard> guard;

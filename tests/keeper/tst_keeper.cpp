@@ -81,16 +81,16 @@ private slots:
         const QByteArray two = fixture(QStringLiteral("two-groups.txt"));
         QTest::newRow("added") << two << 1 << values("New") << QString() << false;
         QTest::newRow("group of 100")
-            << groupsOf({100, 0}) << 0 << values("New") << KeeperText::GroupFull << true;
+            << groupsOf({100, 0}) << 0 << values("New") << KeeperText::GroupFull() << true;
         QTest::newRow("500 items") << groupsOf({100, 100, 100, 100, 100, 0}) << 5 << values("New")
-                                   << KeeperText::MaxItemsReached << true;
-        QTest::newRow("no title") << two << 0 << values("") << KeeperText::EmptyValue << true;
-        QTest::newRow("no login") << two << 0 << values("New", "") << KeeperText::EmptyValue
+                                   << KeeperText::MaxItemsReached() << true;
+        QTest::newRow("no title") << two << 0 << values("") << KeeperText::EmptyValue() << true;
+        QTest::newRow("no login") << two << 0 << values("New", "") << KeeperText::EmptyValue()
                                   << true;
         QTest::newRow("no password")
-            << two << 0 << values("New", "me", "") << KeeperText::EmptyValue << true;
+            << two << 0 << values("New", "me", "") << KeeperText::EmptyValue() << true;
         QTest::newRow("end tag as a line") << two << 0 << values("New", "me", "pw", {"</Dscp>"})
-                                           << KeeperText::UnstorableLine << false;
+                                           << KeeperText::UnstorableLine() << false;
     }
 
     void addItem()
@@ -129,10 +129,10 @@ private slots:
         QTest::addColumn<ItemValues>("edit");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("stored") << values("", "new login", "new pw", {"a", "", "b"}) << QString();
-        QTest::newRow("no login") << values("", "", "pw") << KeeperText::EmptyValue;
-        QTest::newRow("no password") << values("", "me", "") << KeeperText::EmptyValue;
+        QTest::newRow("no login") << values("", "", "pw") << KeeperText::EmptyValue();
+        QTest::newRow("no password") << values("", "me", "") << KeeperText::EmptyValue();
         QTest::newRow("end tag") << values("", "me", "pw", {"x", "</Dscp>"})
-                                 << KeeperText::UnstorableLine;
+                                 << KeeperText::UnstorableLine();
     }
 
     void commitEdit()
@@ -186,7 +186,7 @@ private slots:
     void renameItem()
     {
         Opened o(fixture(QStringLiteral("two-groups.txt")));
-        QCOMPARE(o.keeper.renameItem(o.tree, o.item(0, 1), "").text, KeeperText::EmptyTitle);
+        QCOMPARE(o.keeper.renameItem(o.tree, o.item(0, 1), "").text, KeeperText::EmptyTitle());
         QCOMPARE(o.tables().Items[2].Title, QByteArray("Work mail"));
         QVERIFY(!o.keeper.renameItem(o.tree, o.item(0, 1), "Office"));
         QCOMPARE(o.tables().Items[2].Title, QByteArray("Office"));
@@ -204,11 +204,12 @@ private slots:
         QTest::newRow("renamed") << two << false << QByteArray("Post") << QString();
         QTest::newRow("renamed unchanged") << two << false << QByteArray("Mail") << QString();
         QTest::newRow("new") << two << true << QByteArray("Games") << QString();
-        QTest::newRow("empty") << two << false << QByteArray() << KeeperText::EmptyGroupName;
-        QTest::newRow("taken") << two << false << QByteArray("Shops") << KeeperText::GroupExists;
-        QTest::newRow("new, taken") << two << true << QByteArray("Mail") << KeeperText::GroupExists;
+        QTest::newRow("empty") << two << false << QByteArray() << KeeperText::EmptyGroupName();
+        QTest::newRow("taken") << two << false << QByteArray("Shops") << KeeperText::GroupExists();
+        QTest::newRow("new, taken")
+            << two << true << QByteArray("Mail") << KeeperText::GroupExists();
         QTest::newRow("a 51st") << groupsOf(fifty) << true << QByteArray("More")
-                                << KeeperText::GroupLimit;
+                                << KeeperText::GroupLimit();
     }
 
     void nameGroup()
@@ -258,8 +259,8 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("empty group, keys after it move") << groupsOf({0, 2, 1}) << 0 << QString();
-        QTest::newRow("holds items") << groupsOf({1, 0}) << 0 << KeeperText::GroupHasItems;
-        QTest::newRow("the last") << groupsOf({0}) << 0 << KeeperText::LastGroup;
+        QTest::newRow("holds items") << groupsOf({1, 0}) << 0 << KeeperText::GroupHasItems();
+        QTest::newRow("the last") << groupsOf({0}) << 0 << KeeperText::LastGroup();
     }
 
     void deleteGroup()
@@ -301,9 +302,9 @@ private slots:
         QTest::newRow("any description line")
             << SearchQuery{"blanks", false, false, false, true} << QString() << QList<int>{1};
         QTest::newRow("nothing ticked")
-            << SearchQuery{"mail"} << KeeperText::NoCondition << QList<int>{};
+            << SearchQuery{"mail"} << KeeperText::NoCondition() << QList<int>{};
         QTest::newRow("no keyword")
-            << SearchQuery{"", true} << KeeperText::NoKeyword << QList<int>{};
+            << SearchQuery{"", true} << KeeperText::NoKeyword() << QList<int>{};
     }
 
     void search()

@@ -82,7 +82,7 @@ private:
     void start()
     {
         WriteEntryPassword(Password.toUtf8());
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, Password);
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), Password);
         window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
                                                      platform.clipboard, platform.taskbar,
                                                      platform.settings});

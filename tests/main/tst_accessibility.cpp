@@ -258,7 +258,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         if (box == QLatin1String("input"))
-            dialogs.inputBox(StartupText::Caption, StartupText::InputEntry);
+            dialogs.inputBox(StartupText::Caption(), StartupText::InputEntry());
         else if (box == QLatin1String("message"))
             dialogs.showMessage(QStringLiteral("Please input some Keyword."));
         else
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(controls > 0);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         if (box == QLatin1String("input"))
-            QCOMPARE(editName, StartupText::InputEntry);
+            QCOMPARE(editName, StartupText::InputEntry());
     }
 
     // The tree is one named control; the column header it hides is not read out (Qt offers it

@@ -94,7 +94,7 @@ private slots:
         // A file where the autostart folder should be.
         QVERIFY(writeAllTo(m.platform.settingsDir.filePath(QStringLiteral("autostart")), "x"));
         m.platform.dialogs.expectMessage(
-            OptionsText::AutostartNotSaved.arg(m.platform.settings.autostartEntry()));
+            OptionsText::AutostartNotSaved().arg(m.platform.settings.autostartEntry()));
         changeOptions(
             m, [](Ui::TfrmOptions *ui) { QTest::mouseClick(ui->cbStartAtLogin, Qt::LeftButton); });
         QVERIFY(!m.platform.settings.desktop().StartAtLogin);
@@ -124,7 +124,7 @@ private slots:
         m.ui().mnuLock->trigger();
         QVERIFY(m.window->locked());
         QVERIFY(m.window->trayIcon()->icon().pixmap(32, 32).toImage() != usual);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuUnlock->trigger();
         QTRY_VERIFY(!m.window->locked());

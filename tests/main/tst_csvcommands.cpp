@@ -507,7 +507,7 @@ private slots:
         click(m.ui().cbModify);
         retype(m.ui().edtLogin, QString());
         const QByteArray file = readAllOf(QStringLiteral("Info.trm"));
-        m.platform.dialogs.expectMessage(AddItemText::EmptyValue);
+        m.platform.dialogs.expectMessage(AddItemText::EmptyValue());
         if (exporting)
             m.ui().mnuExport->trigger();
         else

@@ -49,7 +49,7 @@ void lock(MainWindow &m)
 // message: the box that follows the entry, if any.
 void unlockWith(MainWindow &m, const QString &typed, const QString &message = {})
 {
-    m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+    m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
     if (!message.isEmpty())
         m.platform.dialogs.expectMessage(message);
     m.ui().mnuUnlock->trigger();
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(entry->echoMode(), QLineEdit::Password);
         QTest::keyClicks(entry, typed);
         if (!unlocks) {
-            m.platform.dialogs.expectMessage(StartupText::Incorrect);
+            m.platform.dialogs.expectMessage(StartupText::Incorrect());
             QTest::keyClick(entry, Qt::Key_Return);
             QVERIFY(m.window->locked());
             QVERIFY(entry->text().isEmpty());
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(QFile::remove(QStringLiteral("user.dat")));
         m.platform.dialogs.clearLog();
         m.platform.dialogs.expectChoice(
-            StartupText::NoEntryFile, {StartupText::StayLocked, StartupText::ExitTresmora}, answer);
+            StartupText::NoEntryFile(), {StartupText::StayLocked(), StartupText::ExitTresmora()}, answer);
         QSignalSpy closed(m.window.get(), &TfrmMain::closed);
         m.ui().mnuUnlock->trigger();
         QCOMPARE(m.platform.dialogs.log().size(), 1);
@@ -220,7 +220,7 @@ private slots:
         MainWindow m;
         lock(m);
         m.platform.dialogs.clearLog();
-        unlockWith(m, typed, typed.isEmpty() ? QString() : StartupText::Incorrect);
+        unlockWith(m, typed, typed.isEmpty() ? QString() : StartupText::Incorrect());
         QTEST(m.platform.dialogs.log(), "shown");
         QVERIFY(m.window->locked());
         QVERIFY(!m.window->closing());
@@ -271,14 +271,14 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();
         QVERIFY(m.ui().mnuProtect->isChecked());
         lock(m);
 
-        unlockWith(m, QStringLiteral("wrong"), StartupText::Incorrect);
+        unlockWith(m, QStringLiteral("wrong"), StartupText::Incorrect());
         QVERIFY(m.window->locked());
         unlockWith(m, MainWindow::Password);
         QVERIFY(!m.window->locked());
@@ -300,15 +300,15 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();
         lock(m);
         QVERIFY(writeAllTo(QStringLiteral("Info.trm"), scrambledFixture("two-groups.txt")));
         WriteEntryPassword(MainWindow::Password.toUtf8());
 
-        m.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected);
+        m.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected());
         unlockWith(m, MainWindow::Password);
         QVERIFY(!m.window->locked());
         QVERIFY(!m.ui().mnuProtect->isChecked());
@@ -319,7 +319,7 @@ private slots:
     {
         MainWindow m;
         lock(m);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.window->mnuShowAppClick();
         QTRY_VERIFY(!m.window->locked());
@@ -379,8 +379,8 @@ private slots:
         settle(m);
         if (protect) {
             m.window->setNewKeyCost(Cheap);
-            m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-            m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+            m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+            m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                            MainWindow::Password);
             m.ui().mnuProtect->trigger();
         }
@@ -525,7 +525,7 @@ private slots:
             else if (kind == u"choose")
                 answered = real.choose(text, {QStringLiteral("Merge"), QStringLiteral("Keep")});
             else if (kind == u"input")
-                answered = real.inputBox(StartupText::Caption, StartupText::InputEntry);
+                answered = real.inputBox(StartupText::Caption(), StartupText::InputEntry());
             else
                 answered = real.openFileName(QStringLiteral("Import"), QStringLiteral("*.csv"));
         }

@@ -33,7 +33,7 @@ void start(MainWindow &m, PrivateBus &bus)
 
 void unlockWith(MainWindow &m, const QString &typed)
 {
-    m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+    m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
     m.ui().mnuUnlock->trigger();
 }
 
@@ -241,18 +241,19 @@ private slots:
         QCOMPARE(entries, (QStringList{"Unlock", "", "Exit Application"}));
         QCOMPARE(m.window->trayIcon()->toolTip(), "Tresmora (locked)");
 
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, QString());
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
+                                       QString());
         emit m.window->trayIcon()->activated(QSystemTrayIcon::Trigger);
         QTRY_COMPARE(m.platform.dialogs.pending(), 0);
         QVERIFY(m.window->locked());
 
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        QStringLiteral("wrong"));
-        m.platform.dialogs.expectMessage(StartupText::Incorrect);
+        m.platform.dialogs.expectMessage(StartupText::Incorrect());
         m.window->trayMenu()->actions().first()->trigger();
         QVERIFY(m.window->locked());
 
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         emit m.window->trayIcon()->activated(QSystemTrayIcon::Trigger);
         QTRY_VERIFY(!m.window->locked());
@@ -274,7 +275,7 @@ private slots:
         m.ui().mnuLock->trigger();
         QVERIFY(m.window->locked());
 
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         SingleInstance second(m.dir.path());
         QVERIFY(!second.claim());

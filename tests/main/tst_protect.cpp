@@ -17,7 +17,7 @@ const QString SwitchOnText =
     QStringLiteral("Your entry password's strength: 6 bits (weak). A stolen copy of Info.trm could "
                    "be opened by guessing it. Consider choosing a stronger one with File > "
                    "\"Change Entry Password\" first.\n\n") +
-    ProtectionText::ExplainOn;
+    ProtectionText::ExplainOn();
 
 std::optional<QByteArray> openOnDisk(const QByteArray &password)
 {
@@ -54,9 +54,9 @@ struct ProtectedStart {
         writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key));
         if (leftoverUserDat)
             WriteEntryPassword(MainWindow::Password.toUtf8());
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), typed);
         if (!right)
-            platform.dialogs.expectMessage(StartupText::Incorrect);
+            platform.dialogs.expectMessage(StartupText::Incorrect());
         window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,
                                                      platform.clipboard, platform.taskbar,
                                                      platform.settings});
@@ -68,7 +68,7 @@ void protectThroughTheMenu(MainWindow &m)
 {
     m.window->setNewKeyCost(Cheap);
     m.platform.dialogs.expectConfirm(SwitchOnText, true);
-    m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+    m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                    MainWindow::Password);
     m.ui().mnuProtect->trigger();
 }
@@ -134,8 +134,9 @@ private slots:
         const QByteArray records = readAllOf("Info.trm");
         m.platform.dialogs.expectConfirm(SwitchOnText, confirmed);
         if (confirmed) {
-            m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
-            m.platform.dialogs.expectMessage(StartupText::Incorrect);
+            m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
+                                           typed);
+            m.platform.dialogs.expectMessage(StartupText::Incorrect());
         }
         m.ui().mnuProtect->trigger();
         QVERIFY(!m.ui().mnuProtect->isChecked());
@@ -147,8 +148,8 @@ private slots:
     {
         MainWindow m;
         protectThroughTheMenu(m);
-        m.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuProtect->trigger();
         QVERIFY(!m.ui().mnuProtect->isChecked());
@@ -161,9 +162,10 @@ private slots:
         MainWindow m;
         protectThroughTheMenu(m);
         const QByteArray sealed = readAllOf("Info.trm");
-        m.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret ");
-        m.platform.dialogs.expectMessage(StartupText::Incorrect);
+        m.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
+                                       "secret ");
+        m.platform.dialogs.expectMessage(StartupText::Incorrect());
         m.ui().mnuProtect->trigger();
         QVERIFY(m.ui().mnuProtect->isChecked());
         QCOMPARE(readAllOf("Info.trm"), sealed);
@@ -201,8 +203,9 @@ private slots:
     void passwordChangeWhileProtectedCountsFromTheNextStart()
     {
         ProtectedStart s(MainWindow::Password, true);
-        s.platform.dialogs.expectInput(StartupText::Caption, ChangePasswordText::InputNew, "newer");
-        s.platform.dialogs.expectInput(StartupText::Caption, ChangePasswordText::ReInputNew,
+        s.platform.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::InputNew(),
+                                       "newer");
+        s.platform.dialogs.expectInput(StartupText::Caption(), ChangePasswordText::ReInputNew(),
                                        "newer");
         s.window->form()->mnuChgPw->trigger();
         QCOMPARE(s.platform.dialogs.pending(), 0);
@@ -236,11 +239,11 @@ private slots:
         const auto other = ProtectionKey::derive("elsewhere", KeyParameters::fresh(Cheap));
         QSignalSpy checked(s.window.get(), &TfrmMain::recordFileChecked);
         s.platform.dialogs.expectInput(
-            StartupText::Caption,
-            ProtectionText::OtherPasswordElsewhere + "\n\n" + StartupText::InputEntry, typed);
+            StartupText::Caption(),
+            ProtectionText::OtherPasswordElsewhere() + "\n\n" + StartupText::InputEntry(), typed);
         const bool cancelled = typed.isEmpty();
         if (!right && !cancelled)
-            s.platform.dialogs.expectMessage(StartupText::Incorrect);
+            s.platform.dialogs.expectMessage(StartupText::Incorrect());
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("groups-four.txt"), *other);
         QVERIFY(writeAllTo("Info.trm.part", elsewhere));
         QVERIFY(QFile::rename("Info.trm.part", "Info.trm") ||
@@ -256,7 +259,7 @@ private slots:
         QTRY_VERIFY(checked.size() >= 1);
         s.window->form()->treCntn->setCurrentItem(tree.topLevelItem(0)->child(0));
         s.platform.dialogs.expectConfirm(DeleteItem, true);
-        s.platform.dialogs.expectMessage(RecordText::NotSavedOtherPassword);
+        s.platform.dialogs.expectMessage(RecordText::NotSavedOtherPassword());
         s.window->btnDelItemClick();
         QCOMPARE(s.platform.dialogs.pending(), 0);
         QCOMPARE(readAllOf("Info.trm"), elsewhere);

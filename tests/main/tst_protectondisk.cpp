@@ -59,7 +59,7 @@ struct ProtectedWindow {
     {
         const auto key = ProtectionKey::derive("secret", KeyParameters::fresh(Cheap));
         writeAllTo("Info.trm", sealProtectedFile(scrambledFixture("two-groups.txt"), *key));
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         window = startWindow(platform);
     }
     Ui::TfrmMain &ui() const { return *window->form(); }
@@ -104,10 +104,12 @@ private slots:
                                 ConflictCopyName + ".merged", entryCopy};
         m.platform.dialogs.expectChoice(
             strengthNoticeFor() + explainSwitchOn(named),
-            {ProtectionText::SealThem, ProtectionText::DeleteThem, ProtectionText::Cancel}, choice);
+            {ProtectionText::SealThem(), ProtectionText::DeleteThem(), ProtectionText::Cancel()},
+            choice);
         const bool protecting = choice == 0 || choice == 1;
         if (protecting)
-            m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+            m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
+                                           "secret");
         m.ui().mnuProtect->trigger();
         QCOMPARE(m.platform.dialogs.pending(), 0);
         QCOMPARE(m.ui().mnuProtect->isChecked(), protecting);
@@ -136,8 +138,8 @@ private slots:
     {
         MainWindow m;
         m.window->setNewKeyCost(Cheap);
-        QCOMPARE(explainSwitchOn({}), ProtectionText::ExplainOn);
-        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, false);
+        QCOMPARE(explainSwitchOn({}), ProtectionText::ExplainOn());
+        m.platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), false);
         m.ui().mnuProtect->trigger();
         QVERIFY(!m.ui().mnuProtect->isChecked());
     }
@@ -151,15 +153,15 @@ private slots:
         const QByteArray plain = scrambledFixture("skipped-records.txt");
         QVERIFY(writeAllTo("Info.trm", plain));
         WriteEntryPassword("secret");
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         for (const char *skipped : {"skip record withoud title", "skip record withoud login",
                                     "skip record withoud password"})
             platform.dialogs.expectMessage(skipped);
         auto window = startWindow(platform);
         QCOMPARE(platform.dialogs.pending(), 0);
 
-        platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn, true);
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        platform.dialogs.expectConfirm(strengthNoticeFor() + ProtectionText::ExplainOn(), true);
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         platform.dialogs.expectMessage(
             backupNotice(QStringLiteral("Some records of Info File could not be loaded and are "
                                         "left out of it from now on."),
@@ -193,15 +195,17 @@ private slots:
         const QStringList ours{"Mail", "Shops"};
         QCOMPARE(groupNames(tree), ours);
 
-        w.platform.dialogs.expectChoice(ProtectionText::Unsealed,
-                                        {ProtectionText::KeepMine, ProtectionText::TakeIt}, choice);
+        w.platform.dialogs.expectChoice(ProtectionText::Unsealed(),
+                                        {ProtectionText::KeepMine(), ProtectionText::TakeIt()},
+                                        choice);
         if (choice == 1)
-            w.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, typed);
+            w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
+                                           typed);
         if (choice == 1 && !taken)
-            w.platform.dialogs.expectMessage(StartupText::Incorrect);
-        w.platform.dialogs.expectMessage(taken
-                                             ? ProtectionText::TookUnprotected.arg("Info.trm.1.bak")
-                                             : RecordText::KeptOwnVersion.arg("Info.trm.1.bak"));
+            w.platform.dialogs.expectMessage(StartupText::Incorrect());
+        w.platform.dialogs.expectMessage(
+            taken ? ProtectionText::TookUnprotected().arg("Info.trm.1.bak")
+                  : RecordText::KeptOwnVersion().arg("Info.trm.1.bak"));
         const QByteArray injected = scrambledFixture("groups-four.txt");
         QVERIFY(renameIn(injected));
         QTRY_COMPARE(w.platform.dialogs.pending(), 0);
@@ -236,8 +240,8 @@ private slots:
         QVERIFY(writeAllTo("Info.trm", scrambledFixture("groups-four.txt")));
         WriteEntryPassword("secret");
         w.platform.dialogs.clearLog();
-        w.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected);
-        w.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        w.platform.dialogs.expectMessage(ProtectionText::NoLongerProtected());
+        w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         w.window = startWindow(w.platform);
         QCOMPARE(w.platform.dialogs.pending(), 0);
         QVERIFY(!w.ui().mnuProtect->isChecked());
@@ -265,13 +269,13 @@ private slots:
         QVERIFY(writeAllTo("Info.trm", replacement));
         QVERIFY(!QFile::exists("user.dat"));
         w.platform.dialogs.clearLog();
-        w.platform.dialogs.expectChoice(ProtectionText::NoLongerProtectedNoEntryFile,
-                                        {StartupText::ExitTresmora, ProtectionText::SetUpAnew},
+        w.platform.dialogs.expectChoice(ProtectionText::NoLongerProtectedNoEntryFile(),
+                                        {StartupText::ExitTresmora(), ProtectionText::SetUpAnew()},
                                         answer);
         if (answer == 1) {
-            w.platform.dialogs.expectMessage(StartupText::Welcome);
-            w.platform.dialogs.expectInput(StartupText::Caption, StartupText::SetEntry, "newer");
-            w.platform.dialogs.expectInput(StartupText::Caption, StartupText::ReInput, "newer");
+            w.platform.dialogs.expectMessage(StartupText::Welcome());
+            w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::SetEntry(), "newer");
+            w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::ReInput(), "newer");
             w.platform.dialogs.expectMessage(
                 QStringLiteral("\"Info.trm\" was found without \"user.dat\". It is kept as "
                                "\"Info.trm.1.bak\", and a new, empty \"Info.trm\" is started."));
@@ -289,14 +293,14 @@ private slots:
     void switchingOffForgetsTheFolder()
     {
         ProtectedWindow w;
-        w.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff, true);
-        w.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        w.platform.dialogs.expectConfirm(ProtectionText::ConfirmOff(), true);
+        w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         w.ui().mnuProtect->trigger();
         QVERIFY(!w.ui().mnuProtect->isChecked());
         QVERIFY(!folderWasProtected(w.platform.settings, QDir::currentPath()));
         w.window.reset();
         // Plain now by the user's own choice: nothing to warn of.
-        w.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry, "secret");
+        w.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(), "secret");
         w.window = startWindow(w.platform);
         QCOMPARE(w.platform.dialogs.pending(), 0);
     }
@@ -322,10 +326,10 @@ private slots:
         MainWindow m;
         QCOMPARE(groupNames(m.tree()), QStringList({"Mail", "Shops"}));
         m.platform.dialogs.expectInput(
-            StartupText::Caption,
-            ProtectionText::ProtectedElsewhere + "\n\n" + StartupText::InputEntry, typed);
+            StartupText::Caption(),
+            ProtectionText::ProtectedElsewhere() + "\n\n" + StartupText::InputEntry(), typed);
         if (!right)
-            m.platform.dialogs.expectMessage(StartupText::Incorrect);
+            m.platform.dialogs.expectMessage(StartupText::Incorrect());
         const auto there = ProtectionKey::derive("secret", KeyParameters::fresh(Cheap));
         const QByteArray elsewhere = sealProtectedFile(scrambledFixture("groups-four.txt"), *there);
         QVERIFY(renameIn(elsewhere));
@@ -350,10 +354,10 @@ private slots:
         m.tree().expandAll();
         m.select(m.item(0, 0));
         m.platform.dialogs.expectConfirm(DeleteItem, true);
-        m.platform.dialogs.expectMessage(RecordText::NotSavedProtectedThere);
+        m.platform.dialogs.expectMessage(RecordText::NotSavedProtectedThere());
         m.window->btnDelItemClick();
         const QString kept = home.path() + "/tresmora/unsaved/Info.trm.1.bak";
-        m.platform.dialogs.expectMessage(RecordText::UnsavedKeptOutside.arg(kept));
+        m.platform.dialogs.expectMessage(RecordText::UnsavedKeptOutside().arg(kept));
         m.window->close();
         QCOMPARE(m.platform.dialogs.pending(), 0);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});

@@ -400,7 +400,7 @@ private slots:
 
         m.select(m.item(0, 1));
         m.platform.dialogs.expectConfirm(DeleteItem, true);
-        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable);
+        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable());
         click(m.ui().btnDelItem);
         const QStringList ours{"Mail", "  Home mail", "Shops", "  Books"};
         QCOMPARE(shown(m), ours);
@@ -425,10 +425,10 @@ private slots:
         QTRY_COMPARE(checked.size(), 1);
         m.select(m.item(0, 1));
         m.platform.dialogs.expectConfirm(DeleteItem, true);
-        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable);
+        m.platform.dialogs.expectMessage(RecordText::NotSavedChangedUnreadable());
         click(m.ui().btnDelItem);
 
-        m.platform.dialogs.expectMessage(RecordText::UnsavedKept.arg("Info.trm.1.bak"));
+        m.platform.dialogs.expectMessage(RecordText::UnsavedKept().arg("Info.trm.1.bak"));
         m.window->close();
         QCOMPARE(readAllOf(InfoFile), half);
         const QByteArrayList kept = unscrambledLines(readAllOf("Info.trm.1.bak"));
@@ -464,7 +464,7 @@ private slots:
         for (const QString &name : files)
             QVERIFY(writeAllTo(name, "not a record file"));
         WriteEntryPassword(MainWindow::Password.toUtf8());
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                      MainWindow::Password);
         if (!named.isEmpty()) {
             QStringList quoted;

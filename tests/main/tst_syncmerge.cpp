@@ -199,7 +199,7 @@ private slots:
                                                       "</Group>\n"),
                                 OutsideWrite::ThenRename));
         m.select(m.group(1));
-        m.platform.dialogs.expectMessage(MergeText::GroupStays.arg("Old"));
+        m.platform.dialogs.expectMessage(MergeText::GroupStays().arg("Old"));
         click(m.ui().btnDelGrp);
         const QStringList merged{"Mail", "  Home mail", "Old", "  Kept"};
         QTRY_COMPARE(shown(m), merged);
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(readAllOf(CopyName + ".merged"), ours);
         QCOMPARE(backups(), QStringList());
         QCOMPARE(m.window->statusBar()->currentMessage(),
-                 ConflictText::Merged.arg(CopyName, "\"Home mail\" in \"Mail\" changed"));
+                 ConflictText::Merged().arg(CopyName, "\"Home mail\" in \"Mail\" changed"));
         QCOMPARE(m.platform.dialogs.pending(), 0);
     }
 
@@ -278,7 +278,7 @@ private slots:
         QTRY_COMPARE(shown(m), merged);
         QTRY_VERIFY(QFile::exists(CopyName + ".merged"));
         QCOMPARE(m.window->statusBar()->currentMessage(),
-                 ConflictText::Merged.arg(CopyName, "\"Work mail\" in \"Mail\" deleted"));
+                 ConflictText::Merged().arg(CopyName, "\"Work mail\" in \"Mail\" deleted"));
         QCOMPARE(m.platform.dialogs.pending(), 0);
         QCOMPARE(backups(), QStringList());
     }
@@ -289,7 +289,7 @@ private slots:
         MainWindow m;
         m.ui().mnuLock->trigger();
         QVERIFY(m.window->locked());
-        m.platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        m.platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                        MainWindow::Password);
         m.ui().mnuUnlock->trigger();
         QVERIFY(!m.window->locked());
@@ -364,7 +364,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(CopyName + ".merged"), 5000);
             QVERIFY(onDisk().contains("  Pens"));
             QCOMPARE(m.window->statusBar()->currentMessage(),
-                     ConflictText::Merged.arg(CopyName, "\"Pens\" in \"Shops\" added"));
+                     ConflictText::Merged().arg(CopyName, "\"Pens\" in \"Shops\" added"));
         }
         QCOMPARE(m.platform.dialogs.pending(), 0);
         QCOMPARE(backups(), QStringList());
@@ -399,7 +399,7 @@ private:
                                                  const std::function<void()> &expect)
     {
         WriteEntryPassword(MainWindow::Password.toUtf8());
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                      MainWindow::Password);
         expect();
         auto window = std::make_unique<TfrmMain>(Platform{platform.dialogs, platform.shell,

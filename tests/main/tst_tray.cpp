@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(WriteEntryPassword(MainWindow::Password.toUtf8()), WriteResult::Written);
         QVERIFY(writeAllTo(QStringLiteral("Info.trm"), scrambledFixture("two-groups.txt")));
         FakePlatform platform;
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                      MainWindow::Password);
         TfrmMain window(Platform{platform.dialogs, platform.shell, platform.clipboard,
                                  platform.taskbar, platform.settings});
@@ -296,8 +296,8 @@ private slots:
         } else {
             QCOMPARE(shown, imageOf(QIcon(QStringLiteral(":/tresIcon.ico"))));
         }
-        QCOMPARE(platform.dialogs.log(),
-                 QStringList{"input: " + StartupText::Caption + ": " + StartupText::InputEntry});
+        QCOMPARE(platform.dialogs.log(), QStringList{"input: " + StartupText::Caption() + ": " +
+                                                     StartupText::InputEntry()});
     }
 };
 

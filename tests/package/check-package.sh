@@ -42,7 +42,7 @@ for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libzxcvbn0 qt6-qpa
 done
 # A Wayland session without an X server needs Qt's Wayland plug-in to show the window at all.
 recommends=$(field Recommends)
-for recommendation in xdg-utils qt6-wayland; do
+for recommendation in xdg-utils qt6-wayland qt6-translations-l10n; do
     [[ ", $recommends," == *", $recommendation,"* ]] ||
         fail "Recommends lacks $recommendation: $recommends"
 done

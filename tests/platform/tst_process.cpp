@@ -46,8 +46,8 @@ enum ChildOutcome {
     const bool saved = file.SaveRecordFile(tables);
     if (saved)
         ::_exit(Saved);
-    ::_exit(messages == QStringList{RecordText::WriteError} ? SaveFailedWithItsMessage
-                                                            : OtherMessages);
+    ::_exit(messages == QStringList{RecordText::WriteError()} ? SaveFailedWithItsMessage
+                                                              : OtherMessages);
 }
 
 QString describe(int status)

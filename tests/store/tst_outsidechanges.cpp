@@ -339,7 +339,7 @@ private slots:
         QVERIFY(writeAsOutsider("Info.trm", unreadable, OutsideWrite::InPlace));
         s.tables.Items[1].Login = "mine";
         QVERIFY(!s.file.SaveRecordFile(s.tables));
-        QCOMPARE(s.messages, QStringList{RecordText::NotSavedChangedUnreadable});
+        QCOMPARE(s.messages, QStringList{RecordText::NotSavedChangedUnreadable()});
         QCOMPARE(readAllOf("Info.trm"), unreadable);
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         QVERIFY(s.file.hasUnsavedChanges());
@@ -366,7 +366,7 @@ private slots:
         const qint64 theirs = elsewhere().size();
         QVERIFY(!withFileSizeLimit(rlim_t(theirs + 100),
                                    [&] { return s.file.SaveRecordFile(s.tables); }));
-        QCOMPARE(s.messages, QStringList{RecordText::WriteError});
+        QCOMPARE(s.messages, QStringList{RecordText::WriteError()});
         QCOMPARE(readAllOf("Info.trm"), elsewhere());
         QCOMPARE(readAllOf("Info.trm.1.bak"), elsewhere());
         QVERIFY(s.file.hasUnsavedChanges());
@@ -384,7 +384,7 @@ private slots:
         s.tables.Items[3].Password = "mine";
         // The disk takes no more than a few bytes: the backup cannot be written.
         QVERIFY(!withFileSizeLimit(10, [&] { return s.file.SaveRecordFile(s.tables); }));
-        QCOMPARE(s.messages, QStringList{RecordText::NotSavedNoBackup});
+        QCOMPARE(s.messages, QStringList{RecordText::NotSavedNoBackup()});
         QCOMPARE(readAllOf("Info.trm"), elsewhere());
         QCOMPARE(QDir().entryList({"*.bak"}), QStringList());
         QVERIFY(s.file.hasUnsavedChanges());
@@ -729,7 +729,7 @@ private slots:
         QCOMPARE(onDisk.ItemCount, tables.ItemCount);
         QCOMPARE(readAllOf("Info.trm"), serialiseRecordFile(tables, LineKey()));
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[1], backupNotice(RecordText::ChangedElsewhere, "Info.trm.2.bak"));
+        QCOMPARE(messages[1], backupNotice(RecordText::ChangedElsewhere(), "Info.trm.2.bak"));
         QCOMPARE(readAllOf("Info.trm.2.bak"), between);
         QCOMPARE(QDir().entryList(QDir::Files),
                  (QStringList{"Info.trm", "Info.trm.1.bak", "Info.trm.2.bak"}));
@@ -859,7 +859,7 @@ private slots:
         s.messages.clear();
 
         s.file.keepUnsaved(s.tables);
-        QCOMPARE(s.messages, QStringList{RecordText::UnsavedKept.arg("Info.trm.1.bak")});
+        QCOMPARE(s.messages, QStringList{RecordText::UnsavedKept().arg("Info.trm.1.bak")});
         QCOMPARE(tablesOf(readAllOf("Info.trm.1.bak")).Items[1].Login, "mine");
         QCOMPARE(readAllOf("Info.trm"), half);
         QVERIFY(!s.file.hasUnsavedChanges());

@@ -80,7 +80,7 @@ private slots:
         QTest::addColumn<QString>("keyPassword");
         QTest::addColumn<QByteArray>("damage"); // "offset:mask" or empty
         QTest::addColumn<QString>("message");
-        const QString notOpened = RecordText::NotOpenedProtected;
+        const QString notOpened = RecordText::NotOpenedProtected();
         QTest::newRow("no key held") << QString() << QByteArray() << notOpened;
         QTest::newRow("other key") << "Secret" << QByteArray() << notOpened;
         QTest::newRow("flipped ciphertext byte") << "secret" << QByteArray("60") << notOpened;
@@ -124,7 +124,7 @@ private slots:
         disk.messages.clear();
         disk.tables.Groups[++disk.tables.GroupCount] = "New";
         QVERIFY(!disk.file.SaveRecordFile(disk.tables));
-        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnreadable});
+        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnreadable()});
         QCOMPARE(readAllOf("Info.trm"), stored);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
     }
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(disk.file.readNewer(fresh, freshTree), OutsideChanges::State::NotReadable);
         QCOMPARE(fresh.GroupCount, 0);
         QVERIFY(!disk.file.SaveRecordFile(disk.tables));
-        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnsealed});
+        QCOMPARE(disk.messages, QStringList{RecordText::NotSavedUnsealed()});
         QCOMPARE(readAllOf("Info.trm"), injected);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
     }
@@ -254,14 +254,14 @@ private slots:
         disk.tables.Items[1].Password = "changed here";
         QVERIFY(!disk.file.SaveRecordFile(disk.tables));
         QCOMPARE(disk.messages,
-                 QStringList{protectedHere ? RecordText::NotSavedOtherPassword
-                                           : RecordText::NotSavedProtectedElsewhere});
+                 QStringList{protectedHere ? RecordText::NotSavedOtherPassword()
+                                           : RecordText::NotSavedProtectedElsewhere()});
         disk.messages.clear();
 
         disk.file.keepUnsaved(disk.tables);
         const QString folder = home.path() + "/tresmora/unsaved";
         const QString kept = folder + "/Info.trm.1.bak";
-        QCOMPARE(disk.messages, QStringList{RecordText::UnsavedKeptOutside.arg(kept)});
+        QCOMPARE(disk.messages, QStringList{RecordText::UnsavedKeptOutside().arg(kept)});
         const QByteArray keptBytes = readAllOf(kept);
         QCOMPARE(isProtectedFile(keptBytes), protectedHere);
         QCOMPARE(protectedHere ? *openProtectedFile(keptBytes, *here) : keptBytes,
@@ -314,11 +314,11 @@ private slots:
             RecordTables tables;
             MemoryNodeTree tree;
             again.LoadRecordFile(tables, tree);
-            QCOMPARE(said, QStringList{RecordText::KeptOutsideSealed.arg(u'"' + kept + u'"')});
+            QCOMPARE(said, QStringList{RecordText::KeptOutsideSealed().arg(u'"' + kept + u'"')});
         } else {
             QVERIFY(disk.file.takeKeyIfItOpens(there));
             QCOMPARE(disk.messages,
-                     QStringList{RecordText::KeptOutsideSealed.arg(u'"' + kept + u'"')});
+                     QStringList{RecordText::KeptOutsideSealed().arg(u'"' + kept + u'"')});
         }
         QCOMPARE(openProtectedFile(readAllOf(kept), *there), std::optional<QByteArray>(plain));
         QCOMPARE(QFile::permissions(kept) & 0x7077,

@@ -165,15 +165,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty file") << QByteArray() << RecordText::Damaged;
+        QTest::newRow("empty file") << QByteArray() << RecordText::Damaged();
         QTest::newRow("header with a trailing blank")
-            << scrambledLines("Tresmora Info File \n100\n") << RecordText::Damaged;
+            << scrambledLines("Tresmora Info File \n100\n") << RecordText::Damaged();
         QTest::newRow("unscrambled header")
-            << QByteArray("Tresmora Info File\r\n100\r\n") << RecordText::Damaged;
+            << QByteArray("Tresmora Info File\r\n100\r\n") << RecordText::Damaged();
         QTest::newRow("other version")
-            << scrambledLines("Tresmora Info File\n101\n") << RecordText::VersionError;
+            << scrambledLines("Tresmora Info File\n101\n") << RecordText::VersionError();
         QTest::newRow("header alone")
-            << scrambledLines("Tresmora Info File\n") << RecordText::VersionError;
+            << scrambledLines("Tresmora Info File\n") << RecordText::VersionError();
     }
     void refusedFiles()
     {
@@ -196,8 +196,8 @@ private slots:
     void recordsWithoutTitleLoginOrPasswordAreSkipped()
     {
         const auto l = parse(scrambledFixture("skipped-records.txt"));
-        QCOMPARE(l->messages,
-                 (QStringList{RecordText::NoTitle, RecordText::NoLogin, RecordText::NoPassword}));
+        QCOMPARE(l->messages, (QStringList{RecordText::NoTitle(), RecordText::NoLogin(),
+                                           RecordText::NoPassword()}));
         QVERIFY(!l->complete);
         QCOMPARE(l->tables.ItemCount, 1);
         const TDetail &kept = l->tables.Items[1];
@@ -211,7 +211,7 @@ private slots:
     void lineWhereAGroupMustStart()
     {
         const auto l = parse(scrambledFixture("empty-line-after-group.txt"));
-        QCOMPARE(l->messages, QStringList{RecordText::CannotReadGroup});
+        QCOMPARE(l->messages, QStringList{RecordText::CannotReadGroup()});
         QCOMPARE(l->tables.GroupCount, 1); // groups completed before it stay
         QCOMPARE(l->tables.ItemCount, 1);
         verifyInvariants(*l);
@@ -235,7 +235,7 @@ private slots:
         QFETCH(int, groups);
         QFETCH(QByteArray, lastTitle);
         const auto l = parse(scrambledFixture(name));
-        QCOMPARE(l->messages, QStringList{RecordText::EndsEarly});
+        QCOMPARE(l->messages, QStringList{RecordText::EndsEarly()});
         QVERIFY(!l->complete);
         QCOMPARE(l->tables.GroupCount, groups);
         QCOMPARE(l->tables.ItemCount, 1);
@@ -251,10 +251,11 @@ private slots:
         QTest::addColumn<int>("groupsLoaded");
         QTest::addColumn<int>("itemsLoaded");
         QTest::newRow("50 groups fit") << 50 << 0 << QString() << 50 << 0;
-        QTest::newRow("51 groups") << 51 << 0 << RecordText::TooManyGroups << 50 << 0;
+        QTest::newRow("51 groups") << 51 << 0 << RecordText::TooManyGroups() << 50 << 0;
         QTest::newRow("500 items fit") << 5 << 100 << QString() << 5 << 500;
-        QTest::newRow("501 items") << 6 << 84 << RecordText::TooManyItems << 6 << 500;
-        QTest::newRow("101 items in a group") << 2 << 101 << RecordText::TooManyInGroup << 1 << 100;
+        QTest::newRow("501 items") << 6 << 84 << RecordText::TooManyItems() << 6 << 500;
+        QTest::newRow("101 items in a group")
+            << 2 << 101 << RecordText::TooManyInGroup() << 1 << 100;
     }
     void capacities()
     {
@@ -361,7 +362,7 @@ private slots:
     {
         OnDisk d;
         d.load();
-        QCOMPARE(d.messages, QStringList{RecordText::NotExist});
+        QCOMPARE(d.messages, QStringList{RecordText::NotExist()});
         QCOMPARE(d.tables.GroupCount, 0);
         QCOMPARE(d.tree.count(), 0);
     }
@@ -372,10 +373,10 @@ private slots:
         OnDisk d;
         QVERIFY(QDir().mkdir("Info.trm"));
         d.load();
-        QCOMPARE(d.messages, QStringList{RecordText::OpenError});
+        QCOMPARE(d.messages, QStringList{RecordText::OpenError()});
         d.tables.Groups[++d.tables.GroupCount] = "New";
         QVERIFY(!d.file.SaveRecordFile(d.tables));
-        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable);
+        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable());
         QVERIFY(QFileInfo("Info.trm").isDir());
     }
 
@@ -400,7 +401,7 @@ private slots:
         RecordFile file([&](const QString &m) { messages << m; }, "missing-folder/Info.trm");
         RecordTables tables;
         QVERIFY(!file.SaveRecordFile(tables));
-        QCOMPARE(messages, QStringList{RecordText::OpenError});
+        QCOMPARE(messages, QStringList{RecordText::OpenError()});
     }
 
     // A full disk part way through the writing: the old file must stay whole.
@@ -424,7 +425,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!saved);
-        QCOMPARE(d.messages, QStringList{RecordText::WriteError});
+        QCOMPARE(d.messages, QStringList{RecordText::WriteError()});
         QCOMPARE(readAllOf("Info.trm"), old);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Info.trm"});
     }
@@ -437,7 +438,7 @@ private slots:
         d.load();
         d.tables.Items[1].Dscp << "</dscp>";
         QVERIFY(!d.file.SaveRecordFile(d.tables));
-        QCOMPARE(d.messages, QStringList{RecordText::UnstorableLine});
+        QCOMPARE(d.messages, QStringList{RecordText::UnstorableLine()});
         QCOMPARE(readAllOf("Info.trm"), old);
     }
 
@@ -472,7 +473,7 @@ private slots:
         QTest::addColumn<QStringList>("loadMessages");
         QTest::addColumn<int>("groups");
         QTest::newRow("complete file") << scrambledFixture("two-groups.txt") << QStringList() << 2;
-        QTest::newRow("empty file") << QByteArray() << QStringList{RecordText::Damaged} << 0;
+        QTest::newRow("empty file") << QByteArray() << QStringList{RecordText::Damaged()} << 0;
     }
 
     void loadThatLeftNothingOutMakesNoBackup()
@@ -517,11 +518,11 @@ private slots:
             d.load();
             QVERIFY2(!guard || !guard->readerCame(), "the named pipe was opened for reading");
         }
-        QCOMPARE(d.messages, QStringList{RecordText::OpenError});
+        QCOMPARE(d.messages, QStringList{RecordText::OpenError()});
         QCOMPARE(d.tables.GroupCount, 0);
         d.tables.Groups[++d.tables.GroupCount] = "New";
         QVERIFY(!d.file.SaveRecordFile(d.tables));
-        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable);
+        QCOMPARE(d.messages.last(), RecordText::NotSavedUnreadable());
         QCOMPARE(std::filesystem::symlink_status("Info.trm").type(), before);
         QVERIFY(QDir().entryList({"*.bak"}, QDir::AllEntries | QDir::System).isEmpty());
     }
