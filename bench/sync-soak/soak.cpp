@@ -36,12 +36,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <algorithm>
 #include <map>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -610,17 +610,20 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
                 verdicts << title + " (no collision)";
             } else if (boxesOf[collision]++) {
                 second = true;
-                verdicts << title + " (collision " + QByteArray::number(collision) +
-                                ", box " + QByteArray::number(boxesOf[collision]) + ")";
+                verdicts << title + " (collision " + QByteArray::number(collision) + ", box " +
+                                QByteArray::number(boxesOf[collision]) + ")";
             } else {
                 verdicts << title + " (collision " + QByteArray::number(collision) + ")";
             }
         }
-        count[notTrue ? "boxes_not_a_true_collision" : second ? "second_boxes_for_a_collision"
-                                                             : "boxes_for_a_true_collision"]++;
+        count[notTrue  ? "boxes_not_a_true_collision"
+              : second ? "second_boxes_for_a_collision"
+                       : "boxes_for_a_true_collision"]++;
         wrong += notTrue || second ? 1 : 0;
         std::printf("box %s %s%s: %s\n", qPrintable(box.side),
-                    notTrue ? "NOT A TRUE COLLISION " : second ? "SECOND BOX " : "",
+                    notTrue  ? "NOT A TRUE COLLISION "
+                    : second ? "SECOND BOX "
+                             : "",
                     verdicts.join(", ").constData(), box.text.constData());
     }
     count["true_collisions"] = collisions;
