@@ -833,6 +833,16 @@ int main(int argc, char *argv[])
         file.setProtection(soakKey({}));
         return file.SaveRecordFile(tables) ? 0 : 1;
     }
+    if (args.size() == 3 && args[1] == "dump") {
+        // A kept file's items, opened with SOAK_PASSWORD: one line each, title and description.
+        RecordTables tables;
+        MemoryNodeTree tree;
+        parseRecordFile(plainOf(readAll(args[2])), LineKey(), tables, tree, [](const QString &) {});
+        for (int k = 1; k <= tables.ItemCount; ++k)
+            std::printf("%s: %s\n", tables.Items[k].Title.constData(),
+                        tables.Items[k].Dscp.join(' ').constData());
+        return 0;
+    }
     if (args.size() == 4 && args[1] == "check")
         return check(args[2], args[3]);
     std::fprintf(stderr, "usage: sync_soak seed DIR | drive SIDE SECONDS SEED MIN_MS MAX_MS | copy "
