@@ -200,9 +200,24 @@ private:
             (titles.isEmpty() ? QByteArray() : ' ' + titles.join(' ')));
     }
 
-    // The description lines an item held when this side changed it: which of the other side's
-    // changes this one had seen.
-    static QByteArray knew(const TDetail &item) { return " knew " + item.Dscp.join(' '); }
+    // At a change: the latest change of the other side this one has seen (the highest of its
+    // numbered titles and lines in the tables, ever), and the description lines the item held.
+    QByteArray knew(const TDetail &item)
+    {
+        const QByteArray other = m_side == QStringLiteral("A") ? "B" : "A";
+        const auto note = [&](const QByteArray &token) {
+            bool ok = false;
+            const int n = token.startsWith(other) ? token.mid(1).toInt(&ok) : 0;
+            m_seenOther = ok ? std::max(m_seenOther, n) : m_seenOther;
+        };
+        for (int k = 1; k <= m_tables.ItemCount; ++k) {
+            note(m_tables.Items[k].Title);
+            for (const QByteArray &line : m_tables.Items[k].Dscp)
+                note(line);
+        }
+        return " change " + QByteArray::number(m_made) + " seen " +
+               QByteArray::number(m_seenOther) + " knew " + item.Dscp.join(' ');
+    }
 
     void scheduleChange() { m_change.start(int(m_random.bounded(m_minPause, m_maxPause + 1))); }
 
@@ -387,6 +402,7 @@ private:
     int m_theirCopiesMerged = 0;
     QByteArray m_lastWritten;
     int m_boxes = 0;
+    int m_seenOther = 0;
     bool m_stopped = false;
     // How many changes in a hundred are deletions (SOAK_DELETES).
     const int m_deletes = qEnvironmentVariableIntValue("SOAK_DELETES");
@@ -501,6 +517,8 @@ int copy(int seconds, quint32 seed, int minPause, int maxPause, const QString &a
 struct ItemChange {
     QString side;
     QByteArray token; // the line an edit added; empty for a deletion
+    int number = 0;   // the change's number on its side
+    int seen = 0;     // the latest change of the other side seen when it was made
     QSet<QByteArray> knew;
     qint64 at = 0;
     int collision = -1;
@@ -514,11 +532,11 @@ struct BoxSeen {
 };
 
 // A true collision: the same item changed on both sides, each change made before its side had
-// seen the other's (an edit's line not among what the other side's edit or deletion knew), or
-// changed on one and deleted on the other. Changes linked that way are one collision. Each box
-// is then held against the collisions of the items it names, the latest one begun before it:
-// a box naming an item without one is not a true collision; a second box for one collision, on
-// either side, is one too many. Prints every box and returns how many were either.
+// seen the other's (neither the edit's line nor a later change of its side in what the other
+// side held), or changed on one and deleted on the other. Changes linked that way are one
+// collision. Each box is then held against the collisions of the items it names, the latest one
+// begun before it: a box naming an item without one is not a true collision; a second box for one
+// collision, on either side, is one too many. Prints every box and returns how many were either.
 int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int> &count)
 {
     std::map<QByteArray, std::vector<ItemChange>> changes;
@@ -533,10 +551,11 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
             const QByteArray line = log.readLine().trimmed();
             const QByteArrayList parts = line.split(' ');
             if (parts.size() >= 5 && (parts[0] == "edit" || parts[0] == "delete") &&
-                parts[4] == "knew") {
+                parts[4] == "change" && parts.value(8) == "knew") {
                 std::vector<ItemChange> &of = changes[parts[3]];
-                of.push_back({side, parts[0] == "edit" ? parts[1] : QByteArray(),
-                              QSet<QByteArray>(parts.begin() + 5, parts.end()), 0, -1});
+                of.push_back({side, parts[0] == "edit" ? parts[1] : QByteArray(), parts[5].toInt(),
+                              parts[7].toInt(), QSet<QByteArray>(parts.begin() + 9, parts.end()), 0,
+                              -1});
                 pending = &of.back();
             } else if (parts[0] == "at" && pending) {
                 pending->at = parts.value(1).toLongLong();
@@ -565,8 +584,9 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
                 const ItemChange &x = of[i], &y = of[j];
                 if (x.side == y.side || (x.token.isEmpty() && y.token.isEmpty()))
                     continue;
-                const bool xUnseen = x.token.isEmpty() || !y.knew.contains(x.token);
-                const bool yUnseen = y.token.isEmpty() || !x.knew.contains(y.token);
+                // Seen: the line itself, or a later change of that side, which came with it.
+                const bool xUnseen = y.seen < x.number && !y.knew.contains(x.token);
+                const bool yUnseen = x.seen < y.number && !x.knew.contains(y.token);
                 if (xUnseen && yUnseen) {
                     root[find(int(i))] = find(int(j));
                     paired[i] = paired[j] = true;
