@@ -414,10 +414,12 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
     // Counting alone cannot tell versions apart whose differences the other computer deleted
     // or changed further: an item it deleted differs from every one of them alike. What it holds
     // of a later version's own changes (an item that version added, or changed to what the
-    // other holds) shows it had that version, so the latest such version is taken over earlier
-    // ones; else an item added here would be taken for added on both sides, and an edit both
-    // had for one made on both. The oldest version kept has no known predecessor to tell its own
-    // changes by: only its count speaks for it.
+    // other holds) shows it had that version, so of versions with as few differences the latest
+    // such one is taken; else an item added here would be taken for added on both sides, and an
+    // edit both had for one made on both. Only among equals: what a version seems to bring in
+    // may have come from the other computer, and a base later than what the other had would
+    // take this computer's changes since for deleted there. The oldest version kept has no known
+    // predecessor to tell its own changes by: only its count speaks for it.
     const RecordTables *closest = &ours.shared;
     int fewest = differing(ours.shared);
     const RecordTables *previous = nullptr;
@@ -425,7 +427,7 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
         const int d = differing(version.tables);
         const bool seen =
             previous && showsChangesOf(other, version.tables, *previous, version.shared);
-        if (d < fewest || seen) {
+        if (d < fewest || (seen && d == fewest)) {
             closest = &version.tables;
             fewest = d;
         }
