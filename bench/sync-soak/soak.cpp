@@ -650,6 +650,18 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
     int boxed = 0;
     for (const auto &entry : boxesOf)
         boxed += entry.second ? 1 : 0;
+    // Those no box named: each change of it, to see where it went.
+    for (const auto &[title, of] : changes) {
+        std::map<int, QByteArrayList> unboxed;
+        for (const ItemChange &c : of) {
+            if (c.collision > 0 && !boxesOf[c.collision])
+                unboxed[c.collision]
+                    << (c.token.isEmpty() ? c.side.toUtf8() + " deleted" : c.token);
+        }
+        for (const auto &[number, what] : unboxed)
+            std::printf("collision %d without a box: %s: %s\n", number, title.constData(),
+                        what.join(", ").constData());
+    }
     count["collisions_with_a_box"] = boxed;
     return wrong;
 }
