@@ -36,10 +36,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -188,6 +190,33 @@ private:
     {
         ++m_boxes;
         log("box " + text.toUtf8().replace('\n', ' '));
+        // When it came and the items it names ("Title" in "Group"), for the check to hold it
+        // against both sides' changes.
+        static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" in \""));
+        QByteArrayList titles;
+        for (const auto &match : named.globalMatch(text))
+            titles << match.captured(1).toUtf8();
+        log("names " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
+            (titles.isEmpty() ? QByteArray() : ' ' + titles.join(' ')));
+    }
+
+    // At a change: the latest change of the other side this one has seen (the highest of its
+    // numbered titles and lines in the tables, ever), and the description lines the item held.
+    QByteArray knew(const TDetail &item)
+    {
+        const QByteArray other = m_side == QStringLiteral("A") ? "B" : "A";
+        const auto note = [&](const QByteArray &token) {
+            bool ok = false;
+            const int n = token.startsWith(other) ? token.mid(1).toInt(&ok) : 0;
+            m_seenOther = ok ? std::max(m_seenOther, n) : m_seenOther;
+        };
+        for (int k = 1; k <= m_tables.ItemCount; ++k) {
+            note(m_tables.Items[k].Title);
+            for (const QByteArray &line : m_tables.Items[k].Dscp)
+                note(line);
+        }
+        return " change " + QByteArray::number(m_made) + " seen " +
+               QByteArray::number(m_seenOther) + " knew " + item.Dscp.join(' ');
     }
 
     void scheduleChange() { m_change.start(int(m_random.bounded(m_minPause, m_maxPause + 1))); }
@@ -285,6 +314,7 @@ private:
         if (remove) {
             const int k = int(m_random.bounded(1, m_tables.ItemCount + 1));
             const QByteArray title = m_tables.Items[k].Title;
+            const QByteArray seen = knew(m_tables.Items[k]);
             for (int j = k; j < m_tables.ItemCount; ++j)
                 m_tables.Items[j] = m_tables.Items[j + 1];
             m_tables.Items[m_tables.ItemCount--] = TDetail();
@@ -292,7 +322,7 @@ private:
             noteWrite();
             saved = result != RecordFile::EditSaved::NotSaved;
             m_mergedEdits += result == RecordFile::EditSaved::SavedOntoNewer ? 1 : 0;
-            log("delete " + title + (saved ? " saved " : " unsaved ") + title);
+            log("delete " + title + (saved ? " saved " : " unsaved ") + title + seen);
         } else if (add) {
             TDetail &item = m_tables.Items[++m_tables.ItemCount];
             // Values of its own, as a user's items have: alike in all but the title, a deletion
@@ -313,7 +343,7 @@ private:
             noteWrite();
             saved = result != RecordFile::EditSaved::NotSaved;
             m_mergedEdits += result == RecordFile::EditSaved::SavedOntoNewer ? 1 : 0;
-            log("edit " + token + (saved ? " saved " : " unsaved ") + before.Title);
+            log("edit " + token + (saved ? " saved " : " unsaved ") + before.Title + knew(before));
         }
         m_unsavedChanges += saved ? 0 : 1;
         log("at " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
@@ -372,6 +402,7 @@ private:
     int m_theirCopiesMerged = 0;
     QByteArray m_lastWritten;
     int m_boxes = 0;
+    int m_seenOther = 0;
     bool m_stopped = false;
     // How many changes in a hundred are deletions (SOAK_DELETES).
     const int m_deletes = qEnvironmentVariableIntValue("SOAK_DELETES");
@@ -478,6 +509,161 @@ int copy(int seconds, quint32 seed, int minPause, int maxPause, const QString &a
     std::printf("copies=%d conflicts=%d copy_races=%d plain_renames=%d\n", copies, conflicts, races,
                 plainRenames);
     return 0;
+}
+
+// --- boxes: each held against both sides' changes ---
+
+// One side's edit or deletion of an item, from its change log.
+struct ItemChange {
+    QString side;
+    QByteArray token; // the line an edit added; empty for a deletion
+    int number = 0;   // the change's number on its side
+    int seen = 0;     // the latest change of the other side seen when it was made
+    QSet<QByteArray> knew;
+    qint64 at = 0;
+    int collision = -1;
+};
+
+struct BoxSeen {
+    QString side;
+    QByteArray text;
+    QByteArrayList titles;
+    qint64 at = 0;
+};
+
+// A true collision: the same item changed on both sides, each change made before its side had
+// seen the other's (neither the edit's line nor a later change of its side in what the other
+// side held), or changed on one and deleted on the other. Changes linked that way are one
+// collision. Each box is then held against the collisions of the items it names, the latest one
+// begun before it: a box naming an item without one is not a true collision; a second box for one
+// collision, on either side, is one too many. Prints every box and returns how many were either.
+int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int> &count)
+{
+    std::map<QByteArray, std::vector<ItemChange>> changes;
+    std::vector<BoxSeen> boxes;
+    for (const auto &[side, path] : logs) {
+        QFile log(path);
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        ItemChange *pending = nullptr;
+        QByteArray pendingBox;
+        while (!log.atEnd()) {
+            const QByteArray line = log.readLine().trimmed();
+            const QByteArrayList parts = line.split(' ');
+            if (parts.size() >= 5 && (parts[0] == "edit" || parts[0] == "delete") &&
+                parts[4] == "change" && parts.value(8) == "knew") {
+                std::vector<ItemChange> &of = changes[parts[3]];
+                of.push_back({side, parts[0] == "edit" ? parts[1] : QByteArray(), parts[5].toInt(),
+                              parts[7].toInt(), QSet<QByteArray>(parts.begin() + 9, parts.end()), 0,
+                              -1});
+                pending = &of.back();
+            } else if (parts[0] == "at" && pending) {
+                pending->at = parts.value(1).toLongLong();
+                pending = nullptr;
+            } else if (parts[0] == "box") {
+                pendingBox = line.mid(4);
+            } else if (parts[0] == "names") {
+                boxes.push_back({side, pendingBox, parts.mid(2), parts.value(1).toLongLong()});
+            }
+        }
+    }
+    // Collisions: changes of one item linked by pairs made on both sides unseen by each other.
+    int collisions = 0;
+    for (auto &[title, of] : changes) {
+        std::vector<int> root(of.size());
+        for (size_t k = 0; k < of.size(); ++k)
+            root[k] = int(k);
+        const auto find = [&](int k) {
+            while (root[k] != k)
+                k = root[k] = root[root[k]];
+            return k;
+        };
+        std::vector<bool> paired(of.size());
+        for (size_t i = 0; i < of.size(); ++i) {
+            for (size_t j = i + 1; j < of.size(); ++j) {
+                const ItemChange &x = of[i], &y = of[j];
+                if (x.side == y.side || (x.token.isEmpty() && y.token.isEmpty()))
+                    continue;
+                // Seen: the line itself, or a later change of that side, which came with it.
+                const bool xUnseen = y.seen < x.number && !y.knew.contains(x.token);
+                const bool yUnseen = x.seen < y.number && !x.knew.contains(y.token);
+                if (xUnseen && yUnseen) {
+                    root[find(int(i))] = find(int(j));
+                    paired[i] = paired[j] = true;
+                }
+            }
+        }
+        std::map<int, int> numbers;
+        for (size_t k = 0; k < of.size(); ++k) {
+            if (!paired[k])
+                continue;
+            const int r = find(int(k));
+            if (!numbers.count(r))
+                numbers[r] = ++collisions;
+            of[k].collision = numbers[r];
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const BoxSeen &x, const BoxSeen &y) { return x.at < y.at; });
+    std::map<int, int> boxesOf;
+    int wrong = 0;
+    for (const BoxSeen &box : boxes) {
+        QByteArrayList verdicts;
+        bool notTrue = box.titles.isEmpty(), second = false;
+        for (const QByteArray &title : box.titles) {
+            // The collision of this item whose latest change came before the box.
+            int collision = -1;
+            qint64 latest = -1;
+            std::map<int, qint64> lastOf;
+            for (const ItemChange &c : changes[title]) {
+                if (c.collision > 0 && c.at <= box.at)
+                    lastOf[c.collision] = std::max(lastOf[c.collision], c.at);
+            }
+            for (const auto &[number, at] : lastOf) {
+                if (at > latest) {
+                    latest = at;
+                    collision = number;
+                }
+            }
+            if (collision < 0) {
+                notTrue = true;
+                verdicts << title + " (no collision)";
+            } else if (boxesOf[collision]++) {
+                second = true;
+                verdicts << title + " (collision " + QByteArray::number(collision) + ", box " +
+                                QByteArray::number(boxesOf[collision]) + ")";
+            } else {
+                verdicts << title + " (collision " + QByteArray::number(collision) + ")";
+            }
+        }
+        count[notTrue  ? "boxes_not_a_true_collision"
+              : second ? "second_boxes_for_a_collision"
+                       : "boxes_for_a_true_collision"]++;
+        wrong += notTrue || second ? 1 : 0;
+        std::printf("box %s %s%s: %s\n", qPrintable(box.side),
+                    notTrue  ? "NOT A TRUE COLLISION "
+                    : second ? "SECOND BOX "
+                             : "",
+                    verdicts.join(", ").constData(), box.text.constData());
+    }
+    count["true_collisions"] = collisions;
+    int boxed = 0;
+    for (const auto &entry : boxesOf)
+        boxed += entry.second ? 1 : 0;
+    // Those no box named: each change of it, to see where it went.
+    for (const auto &[title, of] : changes) {
+        std::map<int, QByteArrayList> unboxed;
+        for (const ItemChange &c : of) {
+            if (c.collision > 0 && !boxesOf[c.collision])
+                unboxed[c.collision]
+                    << (c.token.isEmpty() ? c.side.toUtf8() + " deleted" : c.token);
+        }
+        for (const auto &[number, what] : unboxed)
+            std::printf("collision %d without a box: %s: %s\n", number, title.constData(),
+                        what.join(", ").constData());
+    }
+    count["collisions_with_a_box"] = boxed;
+    return wrong;
 }
 
 // --- check: every change logged is in the final file or in a kept copy ---
@@ -645,7 +831,16 @@ int check(const QString &a, const QString &b)
         duplicates, alike ? "yes" : "no", count["deletions"], count["deletions_undone"],
         count["deletions_kept_for_a_change_elsewhere"], count["gone_with_a_deleted_item"],
         count["boxes"], count["quiet_lines"], bothSides);
-    return count["lost"] == 0 && count["deletions_undone"] == 0 ? 0 : 1;
+    const int wrongBoxes =
+        classifyBoxes({{QDir(a).dirName(), logOf(a)}, {QDir(b).dirName(), logOf(b)}}, count);
+    std::printf("true_collisions=%d collisions_with_a_box=%d boxes_for_a_true_collision=%d "
+                "second_boxes_for_a_collision=%d boxes_not_a_true_collision=%d "
+                "boxes_per_collision=%.2f\n",
+                count["true_collisions"], count["collisions_with_a_box"],
+                count["boxes_for_a_true_collision"], count["second_boxes_for_a_collision"],
+                count["boxes_not_a_true_collision"],
+                count["true_collisions"] ? double(count["boxes"]) / count["true_collisions"] : 0.0);
+    return count["lost"] == 0 && count["deletions_undone"] == 0 && wrongBoxes == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -669,6 +864,16 @@ int main(int argc, char *argv[])
         RecordFile file([](const QString &) {});
         file.setProtection(soakKey({}));
         return file.SaveRecordFile(tables) ? 0 : 1;
+    }
+    if (args.size() == 3 && args[1] == "dump") {
+        // A kept file's items, opened with SOAK_PASSWORD: one line each, title and description.
+        RecordTables tables;
+        MemoryNodeTree tree;
+        parseRecordFile(plainOf(readAll(args[2])), LineKey(), tables, tree, [](const QString &) {});
+        for (int k = 1; k <= tables.ItemCount; ++k)
+            std::printf("%s: %s\n", tables.Items[k].Title.constData(),
+                        tables.Items[k].Dscp.join(' ').constData());
+        return 0;
     }
     if (args.size() == 4 && args[1] == "check")
         return check(args[2], args[3]);

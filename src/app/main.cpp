@@ -70,7 +70,10 @@ int main(int argc, char *argv[])
         return 0;
     }
     // Only now is no other instance writing the data files.
-    removeAtomicWriteLeftovers(QDir::currentPath());
+    QStringList keptLeftovers;
+    removeAtomicWriteLeftovers(QDir::currentPath(),
+                               {QStringLiteral("Info.trm"), QStringLiteral("user.dat")},
+                               &keptLeftovers);
 
     DesktopShell shell;
     SystemClipboard clipboard;
@@ -85,5 +88,6 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::showRequested, &frmMain,
                      &TfrmMain::mnuShowAppClick);
     frmMain.show();
+    frmMain.nameKeptLeftovers(keptLeftovers, QDir::currentPath());
     return app.exec();
 }

@@ -73,6 +73,10 @@ public:
     // protected); tests make it cheap.
     void setNewKeyCost(const KeyCost &cost) { m_newKeyCost = cost; }
 
+    // Names the backups kept at start of another computer's version left by a save cut short
+    // (store/leftovers.h), in one box once the window stands (frmMain_leftovers.cpp).
+    void nameKeptLeftovers(const QStringList &keptAs, const QString &folder);
+
     // Set when the entry check failed: the program ends without showing the window.
     bool closing() const { return Closing; }
 

@@ -95,3 +95,14 @@ QStringList removeAtomicWriteLeftovers(const QString &folder, const QStringList 
     }
     return removed;
 }
+
+QString keptLeftoversNotice(const QStringList &keptAs, const QString &folder)
+{
+    if (keptAs.isEmpty())
+        return {};
+    QStringList named;
+    for (const QString &name : keptAs)
+        named << u'"' + name + u'"';
+    return (keptAs.size() == 1 ? LeftoverText::KeptOne : LeftoverText::KeptSeveral)
+        .arg(named.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
+}

@@ -16,3 +16,20 @@ QStringList removeAtomicWriteLeftovers(const QString &folder,
                                        const QStringList &dataFiles = {QStringLiteral("Info.trm"),
                                                                        QStringLiteral("user.dat")},
                                        QStringList *keptAs = nullptr);
+
+namespace LeftoverText
+{
+// %1: the backups kept ("Info.trm.3.bak"), %2: the data folder.
+inline const QString KeptOne = QStringLiteral(
+    "A save of Info File was cut short here (Tresmora or the computer stopped) just after another "
+    "computer's version of it had arrived. That version may hold changes Info File lacks: it is "
+    "kept as %1 in \"%2\". Rename it Info.trm to open it.");
+inline const QString KeptSeveral = QStringLiteral(
+    "Saves of Info File were cut short here (Tresmora or the computer stopped) just after another "
+    "computer's versions of it had arrived. Those versions may hold changes Info File lacks: they "
+    "are kept as %1 in \"%2\". Rename one Info.trm to open it.");
+} // namespace LeftoverText
+
+// What to tell the user of the leftovers kept as backups (keptAs of removeAtomicWriteLeftovers):
+// where they are and why; empty when none was kept.
+QString keptLeftoversNotice(const QStringList &keptAs, const QString &folder);

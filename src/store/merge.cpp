@@ -474,6 +474,67 @@ QString whatCameIn(const RecordTables &before, const RecordTables &after)
     return named.join(QStringLiteral(", "));
 }
 
+bool showsChangesOf(const RecordTables &other, const RecordTables &after,
+                    const RecordTables &before, const RecordTables &earlier)
+{
+    const auto find = [](const RecordTables &tables, auto matches) -> const TDetail * {
+        for (int k = 1; k <= tables.ItemCount; ++k) {
+            if (matches(tables.Items[k]))
+                return &tables.Items[k];
+        }
+        return nullptr;
+    };
+    for (int k = 1; k <= after.ItemCount; ++k) {
+        const TDetail &item = after.Items[k];
+        const auto same = [&](const TDetail &i) {
+            return i.Group == item.Group && sameContent(i, item);
+        };
+        if (find(before, same) || find(earlier, same))
+            continue;
+        const auto titled = [&](const TDetail &i) {
+            return i.Group == item.Group && i.Title == item.Title;
+        };
+        const TDetail *prior = find(before, titled);
+        prior = prior ? prior : find(earlier, titled);
+        const TDetail *there = find(other, titled);
+        if (!there)
+            continue;
+        if (!prior) {
+            // Added: the other may have changed its description since.
+            if (there->Login == item.Login && there->Password == item.Password &&
+                there->URL == item.URL)
+                return true;
+            continue;
+        }
+        // Changed: each value after changed is there as after has it, and each description line
+        // after added is there too, whatever the other added since.
+        // A line only taken out, which the other may have taken out too, shows nothing.
+        bool shows = true;
+        int told = 0;
+        const auto value = [&](const QByteArray &mine, const QByteArray &was,
+                               const QByteArray &theirs) {
+            if (mine != was) {
+                shows = shows && theirs == mine;
+                ++told;
+            }
+        };
+        value(item.Login, prior->Login, there->Login);
+        value(item.Password, prior->Password, there->Password);
+        value(item.URL, prior->URL, there->URL);
+        for (const QByteArray &line : item.Dscp) {
+            if (!prior->Dscp.contains(line)) {
+                shows = shows && there->Dscp.contains(line);
+                ++told;
+            }
+        }
+        for (const QByteArray &line : prior->Dscp)
+            shows = shows && (item.Dscp.contains(line) || !there->Dscp.contains(line));
+        if (shows && told)
+            return true;
+    }
+    return false;
+}
+
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)
 {
     const Doc F = docOf(first);

@@ -51,6 +51,14 @@ Differences differences(const RecordTables &a, const RecordTables &b);
 // For a box: "2 items and 1 group differ", "1 item differs", "Nothing differs".
 QString counted(const Differences &d);
 
+// Whether other shows that it was built on after: it holds an item that after brought in over
+// before and earlier (the versions after was written onto). An item after added shows as one of
+// the same group, title, login, password and address, whatever its description became there; an
+// item after changed shows in the values and description lines after gave it, whatever else
+// other changed in it since.
+bool showsChangesOf(const RecordTables &other, const RecordTables &after,
+                    const RecordTables &before, const RecordTables &earlier);
+
 // A base for a version whose common ancestor with another is unknown: the groups both have and
 // the items of first that second has too (as first holds them). Merged onto second with this
 // base, first adds what second lacks and changes nothing second has.

@@ -416,13 +416,27 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
         const Differences d = differences(candidate, other);
         return d.items + d.groups;
     };
+    // Counting alone cannot tell versions apart whose differences the other computer deleted
+    // or changed further: an item it deleted differs from every one of them alike. What it holds
+    // of a later version's own changes (an item that version added, or changed to what the
+    // other holds) shows it had that version, so of versions with as few differences the latest
+    // such one is taken; else an item added here would be taken for added on both sides, and an
+    // edit both had for one made on both. Only among equals: what a version seems to bring in
+    // may have come from the other computer, and a base later than what the other had would
+    // take this computer's changes since for deleted there. The oldest version kept has no known
+    // predecessor to tell its own changes by: only its count speaks for it.
     const RecordTables *closest = &ours.shared;
     int fewest = differing(ours.shared);
+    const RecordTables *previous = nullptr;
     for (const WrittenVersion &version : m_written) {
-        if (const int d = differing(version.tables); d < fewest) {
+        const int d = differing(version.tables);
+        const bool seen =
+            previous && showsChangesOf(other, version.tables, *previous, version.shared);
+        if (d < fewest || (seen && d == fewest)) {
             closest = &version.tables;
             fewest = d;
         }
+        previous = &version.tables;
         if (&version == &ours)
             break;
     }

@@ -95,8 +95,9 @@ public:
     const WrittenVersion *written(const QByteArray &hash) const;
     // The version that one of ours and other most likely both grew from: of the last version
     // shared when ours was written and the versions written up to ours, the one closest to
-    // other (the earlier of equals). The other computer may have built on one of our versions
-    // without this one reading anything of it since.
+    // other (the earlier of equals, unless a later one of them shows its own changes in other). The
+    // other computer may have built on one of our versions without this one reading anything of it
+    // since.
     const RecordTables &likelyCommonVersion(const WrittenVersion &ours,
                                             const RecordTables &other) const;
     // The version another computer's version (not one of this program's) and current most

@@ -1,3 +1,4 @@
+#include "store/leftovers.h"
 #include "store/merge.h"
 #include "support/modalanswer.h"
 #include "support/userinput.h"
@@ -491,6 +492,62 @@ private slots:
         QVERIFY(writeAllTo("Info.sync-conflict-20240303-101010-ABCDEFG.trm", "damaged"));
         QTRY_COMPARE(platform.dialogs.pending(), 0);
         QTest::qWait(600);
+    }
+
+    // Another computer's version left at start by a save cut short is kept as a backup, and the
+    // user is told once the window stands where it is and why.
+    void keptLeftoversAreNamedOnce_data()
+    {
+        QTest::addColumn<QStringList>("leftovers");
+        QTest::addColumn<QString>("told"); // empty: nothing
+        const QString folder = QStringLiteral("\"%1\"");
+        QTest::newRow("none") << QStringList{"user.dat.Zz0000"} << QString();
+        QTest::newRow("one")
+            << QStringList{"Info.trm.Ab12Cd", "user.dat.Zz0000"}
+            << QStringLiteral("A save of Info File was cut short here (Tresmora or the computer "
+                              "stopped) just after another computer's version of it had arrived. "
+                              "That version may hold changes Info File lacks: it is kept as "
+                              "\"Info.trm.2.bak\" in ") +
+                   folder + QStringLiteral(". Rename it Info.trm to open it.");
+        QTest::newRow("two")
+            << QStringList{"Info.trm.Ab12Cd", "Info.trm.Xy34Zw"}
+            << QStringLiteral("Saves of Info File were cut short here (Tresmora or the computer "
+                              "stopped) just after another computer's versions of it had "
+                              "arrived. Those versions may hold changes Info File lacks: they are "
+                              "kept as \"Info.trm.2.bak\", \"Info.trm.3.bak\" in ") +
+                   folder + QStringLiteral(". Rename one Info.trm to open it.");
+    }
+    void keptLeftoversAreNamedOnce()
+    {
+        QFETCH(QStringList, leftovers);
+        QFETCH(QString, told);
+        TestDir dir;
+        FakePlatform platform;
+        QVERIFY(writeAllTo(InfoFile, scrambledFixture("two-groups.txt")));
+        QVERIFY(writeAllTo("Info.trm.1.bak", "an earlier backup"));
+        for (const QString &name : leftovers)
+            QVERIFY(writeAllTo(name, scrambledFixture("items-three.txt")));
+        // As the program's start does, before the window.
+        QStringList kept;
+        removeAtomicWriteLeftovers(QDir::currentPath(), {"Info.trm", "user.dat"}, &kept);
+        WriteEntryPassword(MainWindow::Password.toUtf8());
+        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+                                     MainWindow::Password);
+        TfrmMain window(Platform{platform.dialogs, platform.shell, platform.clipboard,
+                                 platform.taskbar, platform.settings});
+        window.show();
+        QCOMPARE(platform.dialogs.pending(), 0);
+        if (!told.isEmpty())
+            platform.dialogs.expectMessage(told.arg(QDir::toNativeSeparators(QDir::currentPath())));
+        window.nameKeptLeftovers(kept, QDir::currentPath());
+        QTRY_COMPARE(platform.dialogs.pending(), 0);
+        // Told once: nothing more comes of it.
+        QTest::qWait(300);
+        QCOMPARE(platform.dialogs.log().filter(QStringLiteral("cut short")).size(),
+                 told.isEmpty() ? 0 : 1);
+        for (int n = 2; n <= 1 + int(leftovers.filter("Info.trm.").size()); ++n)
+            QCOMPARE(readAllOf(QStringLiteral("Info.trm.%1.bak").arg(n)),
+                     scrambledFixture("items-three.txt"));
     }
 };
 

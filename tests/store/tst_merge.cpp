@@ -414,6 +414,75 @@ private slots:
         QVERIFY(result.collisions.isEmpty());
         QVERIFY(result.messages.isEmpty());
     }
+
+    // What the other computer's version shows of one of our versions' own changes: it picks the
+    // version a copy merges against among equally distant ones, so a false sign would take our
+    // later changes for deleted there. Description lines are split at '/'.
+    void showsChangesOf_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("added, there with its values, lines changed")
+            << "Mail: Home=h"
+            << "Mail: Home=h"
+            << "Mail: Home=h, New=n"
+            << "Mail: Home=h, New=n|there" << true;
+        QTest::newRow("added, there with another login") << "Mail: Home=h"
+                                                         << "Mail: Home=h"
+                                                         << "Mail: Home=h, New=n"
+                                                         << "Mail: Home=h, New=x" << false;
+        QTest::newRow("added, there in another group") << "Mail: Home=h; Shops:"
+                                                       << "Mail: Home=h; Shops:"
+                                                       << "Mail: Home=h; Shops: New=n"
+                                                       << "Mail: Home=h, New=n; Shops:" << false;
+        QTest::newRow("added, not there") << "Mail: Home=h"
+                                          << "Mail: Home=h"
+                                          << "Mail: Home=h, New=n"
+                                          << "Mail: Home=h" << false;
+        QTest::newRow("a line added, there among others") << "Mail: Home=h|a"
+                                                          << "Mail: Home=h|a"
+                                                          << "Mail: Home=h|a/mine"
+                                                          << "Mail: Home=h|a/mine/there" << true;
+        QTest::newRow("a line added, not there") << "Mail: Home=h|a"
+                                                 << "Mail: Home=h|a"
+                                                 << "Mail: Home=h|a/mine"
+                                                 << "Mail: Home=h|a/there" << false;
+        QTest::newRow("a line only taken out, gone there too") << "Mail: Home=h|a/b"
+                                                               << "Mail: Home=h|a/b"
+                                                               << "Mail: Home=h|a"
+                                                               << "Mail: Home=h|a" << false;
+        QTest::newRow("a login changed, there") << "Mail: Home=h"
+                                                << "Mail: Home=h"
+                                                << "Mail: Home=new"
+                                                << "Mail: Home=new|there" << true;
+        QTest::newRow("what it holds came with the version it was written onto")
+            << "Mail: Home=h"
+            << "Mail: Home=h, New=n"
+            << "Mail: Home=h, New=n"
+            << "Mail: Home=h, New=n" << false;
+    }
+    void showsChangesOf()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, earlier);
+        QFETCH(QString, after);
+        QFETCH(QString, other);
+        QFETCH(bool, shows);
+        const auto withLines = [](const QString &w) {
+            RecordTables t = tables(w);
+            for (int k = 1; k <= t.ItemCount; ++k) {
+                if (t.Items[k].Dscp.size() == 1)
+                    t.Items[k].Dscp = t.Items[k].Dscp[0].split('/');
+            }
+            return t;
+        };
+        QCOMPARE(::showsChangesOf(withLines(other), withLines(after), withLines(before),
+                                  withLines(earlier)),
+                 shows);
+    }
 };
 
 QTEST_MAIN(TestMerge)

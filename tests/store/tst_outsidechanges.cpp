@@ -643,6 +643,62 @@ private slots:
         QCOMPARE(merged.merged.Items[3].Password, QByteArray("2"));
     }
 
+    // The other computer built on a later save of ours, then deleted an item both had and went
+    // on changing what that save brought in: our saves up to it differ from its version by as
+    // many items, and what it holds of that save's own change shows which one it had. A later
+    // save of ours put aside merges against that one: nothing is added twice or collides.
+    void copyMergedAgainstTheSaveTheOtherShows_data()
+    {
+        QTest::addColumn<bool>("added"); // the save it had added an item, else changed one
+        QTest::newRow("an item added here, changed there") << true;
+        QTest::newRow("an item changed here, changed further there") << false;
+    }
+    void copyMergedAgainstTheSaveTheOtherShows()
+    {
+        QFETCH(bool, added);
+        Shared s;
+        const std::function<void()> addMine = [&] {
+            s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "1", {}, "Mail", {}, -1};
+        };
+        const std::function<void()> changeBooks = [&] { s.tables.Items[3].Dscp << "here"; };
+        (added ? changeBooks : addMine)();
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        (added ? addMine : changeBooks)();
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables theirs = tablesOf(readAllOf("Info.trm"));
+        s.tables.Items[++s.tables.ItemCount] = {"Later", "l", "l", {}, "Shops", {}, -1};
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        // There: "Work mail" deleted, and what the second save brought in changed further.
+        RecordTables there;
+        for (int k = 1; k <= theirs.ItemCount; ++k) {
+            if (theirs.Items[k].Title == "Work mail")
+                continue;
+            there.Items[++there.ItemCount] = theirs.Items[k];
+            if (theirs.Items[k].Title == (added ? "Mine" : "Books"))
+                there.Items[there.ItemCount].Dscp << "there";
+        }
+        for (int g = 1; g <= theirs.GroupCount; ++g)
+            there.Groups[++there.GroupCount] = theirs.Groups[g];
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(there, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+
+        const MergeResult merged =
+            mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
+        QCOMPARE(merged.collisions, QList<MergeCollision>());
+        QCOMPARE(merged.messages, QStringList());
+        QCOMPARE(titlesOf(merged.merged), (QByteArrayList{"Home mail", "Mine", "Books", "Later"}));
+        QCOMPARE(merged.merged.Items[2].Dscp, added ? QByteArrayList{"there"} : QByteArrayList());
+        QCOMPARE(merged.merged.Items[3].Dscp, added
+                                                  ? (QByteArrayList{"one line", "here"})
+                                                  : (QByteArrayList{"one line", "here", "there"}));
+    }
+
     // A save written again unchanged carries nothing on: when the sync tool puts it aside, its
     // changes are still merged from the copy.
     void copyOfASaveWrittenTwiceIsMerged()
