@@ -103,6 +103,6 @@ QString keptLeftoversNotice(const QStringList &keptAs, const QString &folder)
     QStringList named;
     for (const QString &name : keptAs)
         named << u'"' + name + u'"';
-    return (keptAs.size() == 1 ? LeftoverText::KeptOne : LeftoverText::KeptSeveral)
+    return (keptAs.size() == 1 ? LeftoverText::KeptOne() : LeftoverText::KeptSeveral())
         .arg(named.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
 }

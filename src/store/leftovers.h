@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -20,14 +22,22 @@ QStringList removeAtomicWriteLeftovers(const QString &folder,
 namespace LeftoverText
 {
 // %1: the backups kept ("Info.trm.3.bak"), %2: the data folder.
-inline const QString KeptOne = QStringLiteral(
-    "A save of Info File was cut short here (Tresmora or the computer stopped) just after another "
-    "computer's version of it had arrived. That version may hold changes Info File lacks: it is "
-    "kept as %1 in \"%2\". Rename it Info.trm to open it.");
-inline const QString KeptSeveral = QStringLiteral(
-    "Saves of Info File were cut short here (Tresmora or the computer stopped) just after another "
-    "computer's versions of it had arrived. Those versions may hold changes Info File lacks: they "
-    "are kept as %1 in \"%2\". Rename one Info.trm to open it.");
+inline QString KeptOne()
+{
+    return QCoreApplication::translate(
+        "LeftoverText",
+        "A save of Info File was cut short here (Tresmora or the computer stopped) just after "
+        "another computer's version of it had arrived. That version may hold changes Info File "
+        "lacks: it is kept as %1 in \"%2\". Rename it Info.trm to open it.");
+}
+inline QString KeptSeveral()
+{
+    return QCoreApplication::translate(
+        "LeftoverText",
+        "Saves of Info File were cut short here (Tresmora or the computer stopped) just after "
+        "another computer's versions of it had arrived. Those versions may hold changes Info File "
+        "lacks: they are kept as %1 in \"%2\". Rename one Info.trm to open it.");
+}
 } // namespace LeftoverText
 
 // What to tell the user of the leftovers kept as backups (keptAs of removeAtomicWriteLeftovers):

@@ -531,7 +531,7 @@ private slots:
         QStringList kept;
         removeAtomicWriteLeftovers(QDir::currentPath(), {"Info.trm", "user.dat"}, &kept);
         WriteEntryPassword(MainWindow::Password.toUtf8());
-        platform.dialogs.expectInput(StartupText::Caption, StartupText::InputEntry,
+        platform.dialogs.expectInput(StartupText::Caption(), StartupText::InputEntry(),
                                      MainWindow::Password);
         TfrmMain window(Platform{platform.dialogs, platform.shell, platform.clipboard,
                                  platform.taskbar, platform.settings});
