@@ -273,6 +273,7 @@ void TfrmMain::openRecords(std::shared_ptr<const ProtectionKey> key, const QByte
     updatePictures();
     showProtection();
     lookAtConflictCopies();
+    offerToDeleteKeptCopies();
     // The file may have been replaced while the password box was up: what is there now is looked
     // at as another writer's version, once the window stands.
     if (protectedBytes)
