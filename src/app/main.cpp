@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresmora.svg")));
     QApplication::setQuitOnLastWindowClosed(false); // the window closes into the tray's end
 
     QtDialogs dialogs;

@@ -88,7 +88,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     clipboardForgetter(); // from now on the secret fields copy through it
     m_tree = TreeWidgetNodeTree(ui->treCntn);
     int index = 0;
-    for (const char *name : {":/folder-closed.png", ":/page.png", ":/folder-open.png"}) {
+    for (const char *name : {":/folder-closed.svg", ":/page.svg", ":/folder-open.svg"}) {
         // The same picture for the selected state, so a selected node looks like the others.
         m_pictures[index].addFile(QString::fromLatin1(name), {}, QIcon::Normal);
         m_pictures[index++].addFile(QString::fromLatin1(name), {}, QIcon::Selected);
