@@ -60,6 +60,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     Closing = CheckEntry(m_platform.dialogs, {}, &key, &opened) == EntryCheck::Refused;
     installAccessibleInterfaces();
     ui->setupUi(this);
+    // Drawn at every size the desktop asks for, over the form's bitmap icon.
+    setWindowIcon(QIcon(QStringLiteral(":/tresmora.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

@@ -116,6 +116,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     const WipeAtExit wipeSame(sameAsPlain);
     QString mergedIn;
     for (int round = 0;; ++round) {
+        wipeHeld(bytes);
         bytes = sameAsPlain ? *sameAsPlain : storedBytes(plain);
         QString swappedOut;
         if (!write(bytes, &swappedOut)) {
@@ -162,6 +163,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         if (oldPlain == plain)
             sameAsPlain = *old;
         wipeHeld(oldPlain);
+        wipeHeld(seen);
         seen = bytes;
     }
     m_lastWrittenHash = versionHash(bytes);
