@@ -74,9 +74,9 @@ for mode in plain protected; do
     wait "$pid" 2>/dev/null || true
 done
 
-# Waits until FILE exists.
+# Waits until FILE exists, a minute at most.
 appears() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ -e "$1" ] && return 0
         sleep 0.1
     done
