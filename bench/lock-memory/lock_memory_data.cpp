@@ -21,7 +21,7 @@
 //   lock_memory_data protect FILE PASSWORD  seals the record file FILE under PASSWORD at the
 //                                         program's cost and prints the key in hex
 //   lock_memory_data other FILE COPY [PASSWORD]  writes COPY: FILE as another computer changed
-//                                         it (its first item's URL), sealed as FILE is
+//                                         it (an item added), sealed as FILE is
 namespace
 {
 RecordTables capacityTables(int count)
@@ -77,7 +77,10 @@ int other(const char *path, const char *copyPath, const char *password)
     RecordTables tables;
     MemoryNodeTree tree;
     parseRecordFile(*plain, LineKey(), tables, tree, [](const QString &) {});
-    tables.Items[1].URL = "https://changed.elsewhere.example";
+    // An item added there, in the first group: a merge that takes it in asks nothing.
+    TDetail added = tables.Items[1];
+    added.Title = "Added elsewhere";
+    tables.Items[++tables.ItemCount] = added;
     const QByteArray changed = serialiseRecordFile(tables, LineKey());
     const QByteArray bytes = key ? sealProtectedFile(changed, *key) : changed;
     QFile copy(QString::fromLocal8Bit(copyPath));

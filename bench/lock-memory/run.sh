@@ -114,8 +114,7 @@ for mode in plain protected; do
     main=$(window Tresmora)
     appears "$copy.merged"
     # File > Export...: the menu opened at its title, its fourth entry from the end.
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+    xdotool mousemove --window "$main" 15 10 click 1
     sleep 0.5
     xdotool key Up Up Up Up Return
     sleep 0.5
