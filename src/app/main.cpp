@@ -41,7 +41,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new PlainButtonsStyle);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresmora.svg")));
+    // The bitmap icon, drawn for every size up to 128 pixels: the SVG engine would be loaded
+    // before the unlock box. The main window, built after the box, takes the SVG.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
     QApplication::setQuitOnLastWindowClosed(false); // the window closes into the tray's end
 
     QtDialogs dialogs;
