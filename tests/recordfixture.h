@@ -7,6 +7,22 @@
 
 #include <QByteArrayList>
 
+// An item of the given values, as the tables hold it.
+inline TDetail itemOf(const QByteArray &title, const QByteArray &login, const QByteArray &password,
+                      const QByteArray &url, const QByteArray &group,
+                      const QList<QByteArray> &dscp = {}, qint32 nodeKey = -1)
+{
+    TDetail item;
+    item.Title = title;
+    item.Login = login;
+    item.Password = password;
+    item.URL = url;
+    item.Group = group;
+    item.Dscp = dscp;
+    item.NodeKey = nodeKey;
+    return item;
+}
+
 // The record file (or any data file) for plain text lines, each scrambled under the build's key
 // and ended by CR LF. Text after the last '\n' becomes a last line without its CR LF.
 inline QByteArray scrambledLines(const QByteArray &plain)

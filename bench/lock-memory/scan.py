@@ -69,13 +69,14 @@ def main():
         passwords = [p for p in f.read().split(b"\n") if p]
     data, places = memory(pid)
     utf8 = found(data, passwords)
-    wide = {p.decode().encode("utf-16-le"): p for p in passwords}
+    # Scrambled forms are not text: looked for as bytes only (their UTF-16 form stands for nothing).
+    wide = {p.decode("latin-1").encode("utf-16-le"): p for p in passwords}
     utf16 = {wide[w] for w in found(data, list(wide))}
     if len(utf8 | utf16) <= 5:
         for p in sorted(utf8):
             print(f"utf8_in={where(places, data.find(p))}")
         for p in sorted(utf16):
-            print(f"utf16_in={where(places, data.find(p.decode().encode('utf-16-le')))}")
+            print(f"utf16_in={where(places, data.find(p.decode('latin-1').encode('utf-16-le')))}")
     either = len(utf8 | utf16)
     utf8, utf16 = len(utf8), len(utf16)
     print(f"passwords={len(passwords)}")

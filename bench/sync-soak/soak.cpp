@@ -327,8 +327,11 @@ private:
             TDetail &item = m_tables.Items[++m_tables.ItemCount];
             // Values of its own, as a user's items have: alike in all but the title, a deletion
             // and an addition in one group would look like a rename.
-            item = TDetail{token, "login " + token, "password " + token, {}, m_tables.Groups[g], {},
-                           -1};
+            item = TDetail();
+            item.Title = token;
+            item.Login = "login " + token;
+            item.Password = "password " + token;
+            item.Group = m_tables.Groups[g];
             const auto result = m_file.saveMerging(m_tables);
             noteWrite();
             saved = result != RecordFile::EditSaved::NotSaved;

@@ -17,7 +17,7 @@ TfrmAbout::TfrmAbout(Shell &shell, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/tresIcon.ico")).pixmap(32, 32));
+    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/tresmora.svg")).pixmap(32, 32));
     ui->ProgramIcon->setAlignment(Qt::AlignCenter);
     ui->Version->setText(tr("Version %1").arg(QLatin1String(ProgramVersion)));
     ui->Label2->setText(QString::fromUtf8(Settings::HomePageAddress));

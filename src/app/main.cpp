@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
     installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Tresmora"));
     QApplication::setDesktopFileName(QStringLiteral("tresmora")); // ties the window to its entry
+    // The bitmap icon, drawn for every size up to 128 pixels: the SVG engine would be loaded
+    // before the unlock box. The main window, built after the box, takes the SVG.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tresIcon.ico")));
     QApplication::setQuitOnLastWindowClosed(false); // the window closes into the tray's end
 

@@ -134,7 +134,7 @@ EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
             return EntryCheck::Refused;
         }
     }
-    if (!derived || !openProtectedFile(data, *derived)) {
+    if (!derived || !protectedFileOpens(data, *derived)) {
         dialogs.beep();
         dialogs.showMessage(StartupText::Incorrect());
         return EntryCheck::Refused;

@@ -61,6 +61,8 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     installAccessibleInterfaces();
     ui->setupUi(this);
     setUpLockedPage();
+    // Drawn at every size the desktop asks for, over the form's bitmap icon.
+    setWindowIcon(QIcon(QStringLiteral(":/tresmora.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -89,7 +91,7 @@ TfrmMain::TfrmMain(Platform platform, QWidget *parent)
     clipboardForgetter(); // from now on the secret fields copy through it
     m_tree = TreeWidgetNodeTree(ui->treCntn);
     int index = 0;
-    for (const char *name : {":/folder-closed.png", ":/page.png", ":/folder-open.png"}) {
+    for (const char *name : {":/folder-closed.svg", ":/page.svg", ":/folder-open.svg"}) {
         // The same picture for the selected state, so a selected node looks like the others.
         m_pictures[index].addFile(QString::fromLatin1(name), {}, QIcon::Normal);
         m_pictures[index++].addFile(QString::fromLatin1(name), {}, QIcon::Selected);
@@ -274,6 +276,7 @@ void TfrmMain::openRecords(std::shared_ptr<const ProtectionKey> key, const QByte
     updatePictures();
     showProtection();
     lookAtConflictCopies();
+    offerToDeleteKeptCopies();
     // The file may have been replaced while the password box was up: what is there now is looked
     // at as another writer's version, once the window stands.
     if (protectedBytes)

@@ -259,6 +259,8 @@ private:
     // Conflict copies beside the record file (frmMain_conflicts.cpp).
     void lookAtConflictCopies();
     void mergeCopy(const ConflictCopy &copy);
+    // Offers to delete the copies kept outside the data folder whose records Info File holds.
+    void offerToDeleteKeptCopies();
     void syncWithDisk();
     void resumeSync();
     // A box, a dialog or a handler of ours under way, or a name being typed into the tree: the
@@ -326,6 +328,8 @@ private:
     QTimer *m_syncRetry = nullptr;
     bool m_syncWanted = false;
     bool m_askedForPasswordChangedElsewhere = false;
+    // Kept copies the user chose to keep: not asked about again this run.
+    QSet<QString> m_keptCopiesKept;
     bool m_askingAboutUnsealedFile = false;
 
     // The lock.

@@ -119,7 +119,10 @@ bool isInDataFolder(const QString &path)
 // What the user sees, as UTF-8: single-byte text as its Windows-1252 characters.
 QByteArray asShown(const QByteArray &stored)
 {
-    return toDisplayText(stored).toUtf8();
+    QString shown = toDisplayText(stored);
+    QByteArray bytes = shown.toUtf8();
+    wipeHeld(shown);
+    return bytes;
 }
 
 } // namespace

@@ -102,8 +102,10 @@ void TfrmMain::syncWithDisk()
     if (state != OutsideChanges::State::Same)
         emit recordFileChecked(state);
     // Copies are merged into what the file holds, never while it is missing or arriving.
-    if (state == OutsideChanges::State::Same || state == OutsideChanges::State::Newer)
+    if (state == OutsideChanges::State::Same || state == OutsideChanges::State::Newer) {
         lookAtConflictCopies();
+        offerToDeleteKeptCopies();
+    }
 }
 
 // The records protected under another entry password (changed on another computer), or protected

@@ -23,7 +23,7 @@ QIcon trayPicture()
         if (!icon.availableSizes().isEmpty())
             return icon;
     }
-    return QIcon(QStringLiteral(":/tresIcon.ico"));
+    return QIcon(QStringLiteral(":/tresmora.svg"));
 }
 } // namespace
 

@@ -7,7 +7,8 @@
 
 namespace
 {
-constexpr int TraySizes[] = {16, 22, 24, 32, 48, 64};
+// The tray sizes panels use, and twice the common ones for a desktop at twice the scale.
+constexpr int TraySizes[] = {16, 22, 24, 32, 44, 48, 64, 96, 128};
 
 QPixmap drawPadlock(const QIcon &picture, int size)
 {

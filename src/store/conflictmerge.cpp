@@ -1,6 +1,7 @@
 #include "store/conflictmerge.h"
 
 #include "store/regularfile.h"
+#include "store/wipe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,8 @@ ConflictCopy lookAtConflictCopy(const RecordFile &file, const QString &path,
         // version put back is older by far more than a minute.
         copy.older = copy.changedAt.secsTo(copy.recordChangedAt) > 60;
     }
-    const std::optional<QByteArray> bytes = readRegularFile(path);
+    std::optional<QByteArray> bytes = readRegularFile(path);
+    const WipeAtExit wipeBytes(bytes);
     if (!bytes)
         return copy;
     const QByteArray hash = versionHash(*bytes);

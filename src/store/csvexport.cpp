@@ -2,6 +2,8 @@
 
 #include "store/csvcolumns.h"
 
+#include "store/wipe.h"
+
 #include <csv.h>
 
 #include <algorithm>
@@ -23,26 +25,29 @@ bool needsQuotes(const QByteArray &field)
     return blank(field.front()) || blank(field.back());
 }
 
+// The fields are passwords: the output grows by appendWiping, and a quoted field is written
+// into a buffer wiped after.
 void appendField(QByteArray &out, const QByteArray &field)
 {
     if (!needsQuotes(field)) {
-        out += field;
+        appendWiping(out, field);
         return;
     }
     const size_t size = csv_write(nullptr, 0, field.constData(), size_t(field.size()));
-    const qsizetype at = out.size();
-    out.resize(at + qsizetype(size));
-    csv_write(out.data() + at, size, field.constData(), size_t(field.size()));
+    QByteArray quoted(qsizetype(size), Qt::Uninitialized);
+    csv_write(quoted.data(), size, field.constData(), size_t(field.size()));
+    appendWiping(out, quoted);
+    wipeHeld(quoted);
 }
 
 void appendRow(QByteArray &out, const QByteArrayList &fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            out += ',';
+            appendWiping(out, ",");
         appendField(out, fields.at(i));
     }
-    out += "\r\n";
+    appendWiping(out, "\r\n");
 }
 
 } // namespace
@@ -68,8 +73,13 @@ QByteArray exportCsv(const RecordTables &tables, const ExportedValue &exported)
         notes.reserve(item.Dscp.size());
         for (const QByteArray &line : item.Dscp)
             notes.append(exported(line));
-        appendRow(out, {exported(item.Group), exported(item.Title), exported(item.Login),
-                        exported(item.Password), exported(item.URL), notes.join('\n')});
+        QByteArrayList row = {exported(item.Group),    exported(item.Title), exported(item.Login),
+                              exported(item.Password), exported(item.URL),   notes.join('\n')};
+        appendRow(out, row);
+        for (QByteArrayList *values : {&notes, &row}) {
+            for (QByteArray &value : *values)
+                wipeHeld(value);
+        }
     }
     return out;
 }

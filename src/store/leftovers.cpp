@@ -5,6 +5,7 @@
 #include "store/recordformat.h"
 #include "store/regularfile.h"
 #include "store/scrambler.h"
+#include "store/wipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,10 @@ bool isOwnRegularFile(const QString &path)
 
 bool worthKeeping(const QString &leftover, const QString &recordFile)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(leftover);
-    if (!bytes || bytes->isEmpty() || readRegularFile(recordFile) == bytes)
+    std::optional<QByteArray> bytes = readRegularFile(leftover);
+    std::optional<QByteArray> recordBytes = readRegularFile(recordFile);
+    const WipeAtExit wipeBytes(bytes, recordBytes);
+    if (!bytes || bytes->isEmpty() || recordBytes == bytes)
         return false;
     // Without the key a protected file's tag cannot be checked: a sound header and room for the
     // tag are what can be, and a copy kept needlessly is sealed all the same.

@@ -2,6 +2,7 @@
 
 #include "store/memorytree.h"
 #include "store/regularfile.h"
+#include "store/wipe.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -15,14 +16,14 @@ void OutsideChanges::tookVersion(const QByteArray &bytes)
 {
     m_known = Known::Version;
     m_hash = versionHash(bytes);
-    m_seen.reset();
+    wipeSeen();
 }
 
 void OutsideChanges::tookNoFile()
 {
     m_known = Known::NoFile;
     m_hash.clear();
-    m_seen.reset();
+    wipeSeen();
 }
 
 void OutsideChanges::tookSeen()
@@ -35,10 +36,12 @@ void OutsideChanges::tookSeen()
 
 OutsideChanges::State OutsideChanges::check(RecordTables *fresh, NodeTree *freshTree)
 {
-    m_seen.reset();
+    wipeSeen();
     if (!QFile::exists(m_path))
         return m_known == Known::NoFile ? State::Same : State::Missing;
-    const std::optional<QByteArray> read = readRegularFile(m_path);
+    std::optional<QByteArray> read = readRegularFile(m_path);
+    // Kept as m_seen or wiped: a plain file's bytes are the records.
+    const WipeAtExit wipeRead(read);
     if (!read)
         return State::NotReadable;
     const QByteArray &bytes = *read;

@@ -60,7 +60,8 @@ QStringList plainCopiesBeside(const QString &recordFile, const QString &entryFil
 
 bool sealCopy(const QString &path, const ProtectionKey &key)
 {
-    const std::optional<QByteArray> plain = readRegularFile(path);
+    std::optional<QByteArray> plain = readRegularFile(path);
+    const WipeAtExit wipePlain(plain);
     if (!plain || isProtectedFile(*plain))
         return false;
     return writeFileAtomically(path, sealProtectedFile(*plain, key)) == WriteResult::Written;

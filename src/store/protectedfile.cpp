@@ -1,5 +1,7 @@
 #include "store/protectedfile.h"
 
+#include "store/wipe.h"
+
 #include <QtEndian>
 
 #include <sodium.h>
@@ -162,6 +164,14 @@ std::optional<QByteArray> openProtectedFile(const QByteArray &data, const Protec
     }
     sodium_stackzero(StackToWipe);
     return plain;
+}
+
+bool protectedFileOpens(const QByteArray &data, const ProtectionKey &key)
+{
+    std::optional<QByteArray> plain = openProtectedFile(data, key);
+    const bool opened = plain.has_value();
+    wipeHeld(plain);
+    return opened;
 }
 
 QByteArray sealProtectedFile(const QByteArray &plain, const ProtectionKey &key)

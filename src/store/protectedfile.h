@@ -94,6 +94,8 @@ HeaderCheck checkProtectedHeader(const QByteArray &data);
 // The plain bytes of a protected file; none when its header is not sound or the tag check fails,
 // which a wrong key and any damaged byte both do.
 std::optional<QByteArray> openProtectedFile(const QByteArray &data, const ProtectionKey &key);
+// Whether the protected file opens with key; the plain bytes are wiped at once.
+bool protectedFileOpens(const QByteArray &data, const ProtectionKey &key);
 
 // The protected file holding plain under key: the key's parameters, a new random nonce.
 QByteArray sealProtectedFile(const QByteArray &plain, const ProtectionKey &key);

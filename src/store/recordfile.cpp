@@ -27,7 +27,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
         m_report(RecordText::NotExist());
         return;
     }
-    const std::optional<QByteArray> read = opened ? opened : readRegularFile(m_path);
+    std::optional<QByteArray> read = opened ? opened : readRegularFile(m_path);
     if (!read) {
         // Nothing of it is loaded, and no save may replace what could not be read.
         m_unreadable = true;
@@ -35,7 +35,8 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
         return;
     }
     const QByteArray &data = *read;
-    const std::optional<QByteArray> plain = plainBytes(data);
+    std::optional<QByteArray> plain = plainBytes(data);
+    const WipeAtExit wipeRead(plain, read);
     if (!plain) {
         m_unreadable = true;
         return;
@@ -103,17 +104,20 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     RecordTables written = merge && merge->fits ? merge->merged : tables;
     QStringList messages = merge ? merge->messages : QStringList();
     std::optional<QByteArray> seen = m_outside.seen();
-    const QByteArray ours = serialiseRecordFile(tables, m_key);
+    QByteArray ours = serialiseRecordFile(tables, m_key);
     QByteArray plain = merge && merge->fits ? serialiseRecordFile(written, m_key) : ours;
     QByteArray bytes;
+    const WipeAtExit wipeBytes(seen, ours, plain, bytes);
     QString cameBetween;
     // Another writer's version put in place between the look at the disk and the swap comes
     // out of the swap: it gets what was written put into it too, and that is written in turn.
     // What came between may already hold everything: then its very bytes go back, not a new
     // sealing of them that the other computer would take for a change.
     std::optional<QByteArray> sameAsPlain;
+    const WipeAtExit wipeSame(sameAsPlain);
     QString mergedIn;
     for (int round = 0;; ++round) {
+        wipeHeld(bytes);
         bytes = sameAsPlain ? *sameAsPlain : storedBytes(plain);
         QString swappedOut;
         if (!write(bytes, &swappedOut)) {
@@ -130,7 +134,8 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         remember(bytes, written);
         if (swappedOut.isEmpty())
             break;
-        const std::optional<QByteArray> old = readRegularFile(swappedOut);
+        std::optional<QByteArray> old = readRegularFile(swappedOut);
+        const WipeAtExit wipeOld(old);
         if (old && seen && *old == *seen) {
             removeFileStep(swappedOut);
             break;
@@ -151,10 +156,15 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         mergedIn = swappedOut;
         messages << again->messages;
         written = std::move(again->merged);
+        wipeHeld(plain);
         plain = serialiseRecordFile(written, m_key);
-        sameAsPlain.reset();
-        if (isProtectedFile(*old) == bool(m_protection) && plainBytes(*old, true) == plain)
+        wipeHeld(sameAsPlain);
+        std::optional<QByteArray> oldPlain =
+            isProtectedFile(*old) == bool(m_protection) ? plainBytes(*old, true) : std::nullopt;
+        if (oldPlain == plain)
             sameAsPlain = *old;
+        wipeHeld(oldPlain);
+        wipeHeld(seen);
         seen = bytes;
     }
     m_lastWrittenHash = versionHash(bytes);
@@ -190,11 +200,19 @@ RecordFile::alreadyOnDisk(const RecordTables &tables, const std::optional<MergeR
     const std::optional<QByteArray> &seen = m_outside.seen();
     if (!seen || m_switchingFrom || m_notLoaded || isProtectedFile(*seen) != bool(m_protection))
         return std::nullopt;
-    const std::optional<QByteArray> onDisk = plainBytes(*seen, true);
+    std::optional<QByteArray> onDisk = plainBytes(*seen, true);
     if (!onDisk)
         return std::nullopt;
-    const bool ours = serialiseRecordFile(tables, m_key) == *onDisk;
-    if (!ours && (!merge || serialiseRecordFile(merge->merged, m_key) != *onDisk))
+    const auto sameAsOnDisk = [&](const RecordTables &candidate) {
+        QByteArray bytes = serialiseRecordFile(candidate, m_key);
+        const bool same = bytes == *onDisk;
+        wipeHeld(bytes);
+        return same;
+    };
+    const bool ours = sameAsOnDisk(tables);
+    const bool mergeOnDisk = !ours && merge && sameAsOnDisk(merge->merged);
+    wipeHeld(onDisk);
+    if (!ours && !mergeOnDisk)
         return std::nullopt;
     // Not what this program wrote last: another computer's, which holds all the tables hold.
     if (m_outside.seenHash() != m_lastWrittenHash)
@@ -331,26 +349,29 @@ bool RecordFile::readsCompletely(const QByteArray &bytes, RecordTables &tables,
     // key is held, a plain one: anyone can write that.
     if (readingKey() && !isProtectedFile(bytes))
         return false;
-    const std::optional<QByteArray> plain = plainBytes(bytes, true);
+    std::optional<QByteArray> plain = plainBytes(bytes, true);
+    const WipeAtExit wipePlain(plain);
     return plain && parseRecordFile(*plain, m_key, tables, tree, [](const QString &) {});
 }
 
 std::optional<KeyParameters> RecordFile::protectedElsewhere() const
 {
-    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    std::optional<QByteArray> bytes = readRegularFile(m_path);
+    const WipeAtExit wipeBytes(bytes);
     if (!bytes || !isProtectedFile(*bytes))
         return std::nullopt;
     const HeaderCheck header = checkProtectedHeader(*bytes);
     if (header.status != HeaderCheck::Sound ||
-        (m_protection && openProtectedFile(*bytes, *m_protection)))
+        (m_protection && protectedFileOpens(*bytes, *m_protection)))
         return std::nullopt;
     return header.parameters;
 }
 
 bool RecordFile::takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(m_path);
-    if (!key || !bytes || !openProtectedFile(*bytes, *key))
+    std::optional<QByteArray> bytes = readRegularFile(m_path);
+    const WipeAtExit wipeBytes(bytes);
+    if (!key || !bytes || !protectedFileOpens(*bytes, *key))
         return false;
     m_protection = std::move(key);
     sealKeptOutside();
@@ -379,7 +400,8 @@ MergeResult RecordFile::mergeOntoNewer(const RecordTables &tables, const RecordT
         const QDir folder = file.absoluteDir();
         for (const QString &name :
              conflictCopies(folder.entryList(QDir::Files | QDir::Hidden), file.fileName())) {
-            const std::optional<QByteArray> bytes = readRegularFile(folder.filePath(name));
+            std::optional<QByteArray> bytes = readRegularFile(folder.filePath(name));
+            const WipeAtExit wipeBytes(bytes);
             if (!bytes || versionHash(*bytes) != m_lastWrittenHash)
                 continue;
             const std::optional<RecordTables> lastWrite = readCopy(*bytes);

@@ -61,6 +61,7 @@ public:
     bool takeKeyIfItOpens(std::shared_ptr<const ProtectionKey> key);
     // From now on nothing is saved: the file on disk is under a password the user did not give.
     void refuseSaves() { m_savesRefused = true; }
+    bool savesRefused() const { return m_savesRefused; }
 
     // Whether the tables hold changes the file lacks: the last save failed or was held back.
     bool hasUnsavedChanges() const { return m_unsaved; }

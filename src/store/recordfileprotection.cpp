@@ -5,6 +5,7 @@
 #include "store/regularfile.h"
 #include "store/safefile.h"
 #include "store/unsavedplace.h"
+#include "store/wipe.h"
 
 #include <QFileInfo>
 
@@ -29,7 +30,8 @@ QString RecordFile::keepAside(const QByteArray &version) const
 
 bool RecordFile::protectedOnDisk() const
 {
-    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    std::optional<QByteArray> bytes = readRegularFile(m_path);
+    const WipeAtExit wipeBytes(bytes);
     return bytes && isProtectedFile(*bytes);
 }
 
@@ -37,7 +39,8 @@ bool RecordFile::unsealedOnDisk() const
 {
     if (!m_protection)
         return false;
-    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    std::optional<QByteArray> bytes = readRegularFile(m_path);
+    const WipeAtExit wipeBytes(bytes);
     return bytes && !isProtectedFile(*bytes);
 }
 
@@ -55,7 +58,10 @@ QString RecordFile::whyNotReadable() const
 
 QString RecordFile::keepTablesAside(const RecordTables &tables)
 {
-    const QString backup = writeBackupCopy(m_path, storedBytes(serialiseRecordFile(tables, m_key)));
+    QByteArray plain = serialiseRecordFile(tables, m_key);
+    QByteArray stored = storedBytes(plain);
+    const WipeAtExit wipeBytes(plain, stored);
+    const QString backup = writeBackupCopy(m_path, stored);
     if (!backup.isEmpty())
         m_unsaved = false;
     return backup;
@@ -63,9 +69,11 @@ QString RecordFile::keepTablesAside(const RecordTables &tables)
 
 void RecordFile::keepUnsavedOutside(const RecordTables &tables)
 {
-    const QString kept =
-        keepOutsideDataFolder(QFileInfo(m_path).absolutePath(), QFileInfo(m_path).fileName(),
-                              storedBytes(serialiseRecordFile(tables, m_key)));
+    QByteArray plain = serialiseRecordFile(tables, m_key);
+    QByteArray stored = storedBytes(plain);
+    const WipeAtExit wipeBytes(plain, stored);
+    const QString kept = keepOutsideDataFolder(QFileInfo(m_path).absolutePath(),
+                                               QFileInfo(m_path).fileName(), stored);
     if (kept.isEmpty()) {
         m_report(RecordText::UnsavedLost());
         return;
@@ -89,7 +97,8 @@ void RecordFile::sealKeptOutside()
 
 QString RecordFile::keepOwnVersion(const RecordTables &tables)
 {
-    const std::optional<QByteArray> theirs = readRegularFile(m_path);
+    std::optional<QByteArray> theirs = readRegularFile(m_path);
+    const WipeAtExit wipeTheirs(theirs);
     if (!m_protection || !theirs || isProtectedFile(*theirs))
         return {};
     const QString backup = keepAside(*theirs);

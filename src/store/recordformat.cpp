@@ -1,6 +1,7 @@
 #include "store/recordformat.h"
 
 #include "store/scrambler.h"
+#include "store/wipe.h"
 
 #include <optional>
 
@@ -53,7 +54,8 @@ public:
         qsizetype cr = m_data.indexOf('\r', m_pos);
         if (cr < 0)
             cr = m_data.size();
-        const QByteArray stored = m_data.mid(m_pos, cr - m_pos);
+        // Read in place: a copy of the scrambled line would be left in freed memory.
+        const QByteArray stored = QByteArray::fromRawData(m_data.constData() + m_pos, cr - m_pos);
         m_pos = cr + 1;
         if (m_pos < m_data.size() && m_data[m_pos] == '\n')
             ++m_pos;
@@ -72,10 +74,11 @@ std::optional<TDetail> readRecord(LineReader &reader, const QByteArray &first)
     TDetail record;
     if (hasTag(first, "<title="))
         record.Title = valueOf(first, 7);
-    const auto login = reader.next();
-    const auto password = login ? reader.next() : std::nullopt;
-    const auto url = password ? reader.next() : std::nullopt;
-    const auto fifth = url ? reader.next() : std::nullopt;
+    auto login = reader.next();
+    auto password = login ? reader.next() : std::nullopt;
+    auto url = password ? reader.next() : std::nullopt;
+    auto fifth = url ? reader.next() : std::nullopt;
+    const WipeAtExit wipeLines(login, password, url, fifth);
     if (!fifth)
         return std::nullopt;
     if (hasTag(*login, "<login="))
@@ -89,8 +92,10 @@ std::optional<TDetail> readRecord(LineReader &reader, const QByteArray &first)
             auto line = reader.next();
             if (!line)
                 return std::nullopt;
-            if (isLine(*line, "</dscp>"))
+            if (isLine(*line, "</dscp>")) {
+                wipeHeld(line);
                 break;
+            }
             record.Dscp.append(std::move(*line));
         }
     }
@@ -99,8 +104,20 @@ std::optional<TDetail> readRecord(LineReader &reader, const QByteArray &first)
 
 void appendLine(QByteArray &out, const QByteArray &key, const QByteArray &text)
 {
-    out += ScrambleLine(key, text);
-    out += "\r\n";
+    QByteArray stored = ScrambleLine(key, text);
+    appendWiping(out, stored);
+    appendWiping(out, "\r\n");
+    wipeHeld(stored);
+}
+
+// A line of a tag and its value, "<Password=" value ">": put together in a buffer wiped after.
+void appendTagged(QByteArray &out, const QByteArray &key, const char *tag, const QByteArray &value)
+{
+    QByteArray line;
+    line.reserve(qsizetype(qstrlen(tag)) + value.size() + 1);
+    line.append(tag).append(value).append('>');
+    appendLine(out, key, line);
+    wipeHeld(line);
 }
 
 } // namespace
@@ -181,7 +198,8 @@ bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const
     };
 
     while (!reader.atEnd()) {
-        const QByteArray groupLine = *reader.next();
+        QByteArray groupLine = *reader.next();
+        const WipeAtExit wipeGroupLine(groupLine);
         if (!hasTag(groupLine, "<group=")) {
             report(RecordText::CannotReadGroup());
             return false;
@@ -206,6 +224,7 @@ bool parseGroups(LineReader &reader, RecordTables &tables, NodeTree &tree, const
             if (isLine(*current, "</group>"))
                 break;
             auto record = readRecord(reader, *current);
+            wipeHeld(current);
             if (!record) {
                 finishGroup(name, first);
                 report(RecordText::EndsEarly());
@@ -252,15 +271,15 @@ QByteArray serialiseRecordFile(const RecordTables &tables, const QByteArray &key
     appendLine(out, key, VersionLine);
     for (int j = 1; j <= tables.GroupCount; ++j) {
         const QByteArray &group = tables.Groups[j];
-        appendLine(out, key, "<Group=" + group + '>');
+        appendTagged(out, key, "<Group=", group);
         for (int k = 1; k <= tables.ItemCount; ++k) {
             const TDetail &item = tables.Items[k];
             if (item.Group != group)
                 continue;
-            appendLine(out, key, "<Title=" + item.Title + '>');
-            appendLine(out, key, "<Login=" + item.Login + '>');
-            appendLine(out, key, "<Password=" + item.Password + '>');
-            appendLine(out, key, "<URL=" + item.URL + '>');
+            appendTagged(out, key, "<Title=", item.Title);
+            appendTagged(out, key, "<Login=", item.Login);
+            appendTagged(out, key, "<Password=", item.Password);
+            appendTagged(out, key, "<URL=", item.URL);
             appendLine(out, key, "<Dscp>");
             for (const QByteArray &line : item.Dscp)
                 appendLine(out, key, line);

@@ -41,7 +41,7 @@ bool openRegularFile(QFile &file, QString *error)
     if (::stat(path.constData(), &before) == 0) {
         if (S_ISDIR(before.st_mode)) {
             // Qt refuses it in its own words, as it always has.
-            if (file.open(QIODevice::ReadOnly))
+            if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
                 return true;
             return fail(error, file.errorString());
         }
@@ -65,7 +65,8 @@ bool openRegularFile(QFile &file, QString *error)
         return fail(error, notRegular(opened.st_mode));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Unbuffered: a read buffer would keep a copy of the records, freed without being wiped.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fail(error, file.errorString());
     }

@@ -57,7 +57,8 @@ Replaced writeFileSwapping(const QString &path, const QByteArray &data)
     // A temporary file is created owner-only.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     fileStep();
-    if (!file.open())
+    // Unbuffered: a write buffer would keep a copy of the records, freed without being wiped.
+    if (!static_cast<QIODevice &>(file).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return {WriteResult::OpenFailed, {}};
     fileStep();
     if (file.write(data) != data.size() || !file.flush())

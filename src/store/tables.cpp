@@ -1,5 +1,19 @@
 #include "store/tables.h"
 
+#include "store/wipe.h"
+
+TDetail::~TDetail()
+{
+    wipeHeld(*this);
+}
+
+RecordTables::~RecordTables()
+{
+    for (QByteArray &group : Groups)
+        wipeHeld(group);
+    wipeHeld(HeldNodeText);
+}
+
 int FindGroup(const RecordTables &tables, const QByteArray &name)
 {
     for (int j = 1; j <= tables.GroupCount; ++j) {

@@ -13,8 +13,16 @@ inline constexpr int MaxGroups = 50;
 // A group's items take the keys 100 * g + 0 to 100 * g + 99.
 inline constexpr int MaxItemsPerGroup = 100;
 
-// One item.
+// One item. Its texts are wiped when it is dropped (see wipe.h): a copy made for a merge, a
+// reading or an edit leaves nothing of them behind in freed memory.
 struct TDetail {
+    TDetail() = default;
+    TDetail(const TDetail &) = default;
+    TDetail(TDetail &&) noexcept = default;
+    TDetail &operator=(const TDetail &) = default;
+    TDetail &operator=(TDetail &&) noexcept = default;
+    ~TDetail();
+
     QByteArray Title;
     QByteArray Login;
     QByteArray Password;
@@ -28,7 +36,15 @@ struct TDetail {
 
 // The item and group tables with their counts, 1-based: Items[1] .. Items[ItemCount] and
 // Groups[1] .. Groups[GroupCount] are in use; index 0 is never used. The main window owns one.
+// Every text is wiped when the tables are dropped, as an item's are.
 struct RecordTables {
+    RecordTables() = default;
+    RecordTables(const RecordTables &) = default;
+    RecordTables(RecordTables &&) noexcept = default;
+    RecordTables &operator=(const RecordTables &) = default;
+    RecordTables &operator=(RecordTables &&) noexcept = default;
+    ~RecordTables();
+
     std::vector<TDetail> Items = std::vector<TDetail>(MaxItems + 1);
     int ItemCount = 0;
     std::vector<QByteArray> Groups = std::vector<QByteArray>(MaxGroups + 1);

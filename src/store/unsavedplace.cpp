@@ -63,21 +63,28 @@ QString keepOutsideDataFolder(const QString &dataFolder, const QString &recordFi
     return kept.isEmpty() ? QString() : QFileInfo(kept).absoluteFilePath();
 }
 
-QStringList sealKeptOutside(const QString &dataFolder, const QString &recordFileName,
-                            const ProtectionKey &key)
+QStringList keptOutsideCopies(const QString &dataFolder, const QString &recordFileName)
 {
     const QString folder = unsavedChangesFolder(dataFolder);
     if (folder.isEmpty())
         return {};
     const QRegularExpression kept(
         QStringLiteral("^%1\\.[0-9]+\\.bak$").arg(QRegularExpression::escape(recordFileName)));
-    QStringList sealed;
+    QStringList paths;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
-        if (!kept.match(name).hasMatch())
-            continue;
+        if (kept.match(name).hasMatch())
+            paths << dir.absoluteFilePath(name);
+    }
+    return paths;
+}
+
+QStringList sealKeptOutside(const QString &dataFolder, const QString &recordFileName,
+                            const ProtectionKey &key)
+{
+    QStringList sealed;
+    for (const QString &path : keptOutsideCopies(dataFolder, recordFileName)) {
         // sealCopy leaves a copy that is sealed already (or cannot be read) as it is.
-        const QString path = dir.absoluteFilePath(name);
         if (sealCopy(path, key))
             sealed << path;
     }

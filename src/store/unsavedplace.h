@@ -18,6 +18,9 @@ QString unsavedChangesFolder(const QString &dataFolder);
 QString keepOutsideDataFolder(const QString &dataFolder, const QString &recordFileName,
                               const QByteArray &bytes);
 
+// The copies kept there for the record file, full paths, in name order.
+QStringList keptOutsideCopies(const QString &dataFolder, const QString &recordFileName);
+
 class ProtectionKey;
 
 // Seals under key every copy kept there for the record file that is not sealed yet (kept while

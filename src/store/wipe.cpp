@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace
 {
 template <typename Array> void wipeAllocation(Array &array)
@@ -28,20 +30,40 @@ void wipeHeld(QString &text)
     wipeAllocation(text);
 }
 
-void wipeHeld(RecordTables &tables)
+void wipeHeld(TDetail &item)
 {
-    for (TDetail &item : tables.Items) {
-        for (QByteArray *field : {&item.Title, &item.Login, &item.Password, &item.URL, &item.Group})
-            wipeHeld(*field);
+    for (QByteArray *field : {&item.Title, &item.Login, &item.Password, &item.URL, &item.Group})
+        wipeHeld(*field);
+    // A list shared with another item is only let go: writing to it would copy it first.
+    if (item.Dscp.isDetached()) {
         for (QByteArray &line : item.Dscp)
             wipeHeld(line);
-        item.Dscp.clear();
     }
+    item.Dscp.clear();
+}
+
+void wipeHeld(RecordTables &tables)
+{
+    for (TDetail &item : tables.Items)
+        wipeHeld(item);
     for (QByteArray &group : tables.Groups)
         wipeHeld(group);
     wipeHeld(tables.HeldNodeText);
     tables.ItemCount = 0;
     tables.GroupCount = 0;
+}
+
+void appendWiping(QByteArray &out, QByteArrayView bytes)
+{
+    const qsizetype needed = out.size() + bytes.size();
+    if (needed > out.capacity() || !out.isDetached()) {
+        QByteArray larger;
+        larger.reserve(std::max<qsizetype>(needed, 2 * out.capacity()));
+        larger.append(out);
+        wipeHeld(out);
+        out = std::move(larger);
+    }
+    out.append(bytes);
 }
 
 // Not inlined, so that its frame lies where the finished call's frames lay.

@@ -66,7 +66,7 @@ private slots:
         const QPixmap picture = f.ProgramIcon->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(imageOf(picture),
-                 imageOf(QIcon(QStringLiteral(":/tresIcon.ico")).pixmap(picture.size())));
+                 imageOf(QIcon(QStringLiteral(":/tresmora.svg")).pixmap(picture.size())));
     }
 
     void linkOpensTheHomePageAndKeepsTheBoxOpen()

@@ -240,9 +240,9 @@ private slots:
     {
         QFETCH(QString, way);
         MainWindow m;
-        const QImage closed = picture(QStringLiteral(":/folder-closed.png"));
-        const QImage open = picture(QStringLiteral(":/folder-open.png"));
-        const QImage page = picture(QStringLiteral(":/page.png"));
+        const QImage closed = picture(QStringLiteral(":/folder-closed.svg"));
+        const QImage open = picture(QStringLiteral(":/folder-open.svg"));
+        const QImage page = picture(QStringLiteral(":/page.svg"));
         QVERIFY(closed != open && open != page);
 
         const auto toggle = [&](bool expand) {

@@ -345,7 +345,7 @@ private slots:
         MainWindow m;
         // Its save that lost to this computer's: an item added there.
         RecordTables theirs = m.tables();
-        theirs.Items[++theirs.ItemCount] = {"Pens", "me", "pw", {}, "Shops", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Pens", "me", "pw", {}, "Shops", {}, -1);
         QVERIFY(writeAllTo(CopyName, serialiseRecordFile(theirs, LineKey())));
         const QByteArray before = readAllOf(InfoFile);
         QTest::qWait(500);

@@ -294,7 +294,7 @@ private slots:
         if (own) {
             QCOMPARE(shown.pixelColor(16, 16), QColor(Qt::red));
         } else {
-            QCOMPARE(shown, imageOf(QIcon(QStringLiteral(":/tresIcon.ico"))));
+            QCOMPARE(shown, imageOf(QIcon(QStringLiteral(":/tresmora.svg"))));
         }
         QCOMPARE(platform.dialogs.log(), QStringList{"input: " + StartupText::Caption() + ": " +
                                                      StartupText::InputEntry()});

@@ -36,7 +36,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not '$version'"
 depends=$(field Depends)
 # dpkg-shlibdeps found the libraries the program links; the platform plug-ins are named by hand.
-for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libzxcvbn0 qt6-qpa-plugins; do
+for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libzxcvbn0 qt6-qpa-plugins \
+    libqt6svg6; do
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
         fail "Depends lacks $dependency: $depends"
 done
@@ -93,6 +94,7 @@ for size in 16 24 32 48 64 128 256; do
         awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }')
     [ "$dimensions" = "${size}x${size}" ] || fail "${icon#"$root"} is $dimensions"
 done
+expect_file "$share/icons/hicolor/scalable/apps/tresmora.svg"
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = tresmora ] || fail "the desktop entry's Icon is not tresmora"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"

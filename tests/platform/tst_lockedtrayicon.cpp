@@ -10,7 +10,7 @@ class TestLockedTrayIcon : public QObject
 
     static QIcon plain()
     {
-        QPixmap blue(64, 64);
+        QPixmap blue(128, 128);
         blue.fill(QColor(30, 60, 200));
         return QIcon(blue);
     }
@@ -19,7 +19,7 @@ private slots:
     void padlockAtEachSize_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 22, 24, 32, 48, 64})
+        for (int size : {16, 22, 24, 32, 44, 48, 64, 96, 128})
             QTest::addRow("%d px", size) << size;
     }
 

@@ -1,3 +1,4 @@
+#include "memoryscan.h"
 #include "store/protectedfile.h"
 
 #include <QFile>
@@ -48,69 +49,6 @@ void runSession(Session session)
     // Kept until the scan is over.
     static std::shared_ptr<const ProtectionKey> keep;
     keep = held;
-}
-
-struct Mapping {
-    quint64 start = 0;
-    quint64 end = 0;
-    QByteArray permissions;
-    QByteArray name;
-};
-
-QList<Mapping> mappingsOf(pid_t pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    QList<Mapping> result;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 5)
-            continue;
-        const QList<QByteArray> range = fields[0].split('-');
-        result.append({range[0].toULongLong(nullptr, 16), range[1].toULongLong(nullptr, 16),
-                       fields[1], fields.size() > 5 ? fields[5] : QByteArray()});
-    }
-    return result;
-}
-
-struct Hit {
-    quint64 address;
-    int mapping;
-};
-
-// Every place in the readable memory of pid that holds key, read a piece at a time. Reservations
-// of many gigabytes (a sanitizer's shadow memory) hold nothing of the program's and are skipped.
-QList<Hit> findKey(pid_t pid, const QList<Mapping> &mappings, const unsigned char *key)
-{
-    constexpr quint64 Piece = 1 << 20;
-    constexpr quint64 Largest = quint64(4) << 30;
-    QList<Hit> hits;
-    QFile mem(QStringLiteral("/proc/%1/mem").arg(pid));
-    if (!mem.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return hits;
-    const QByteArrayView needle(reinterpret_cast<const char *>(key), Protected::KeySize);
-    for (int m = 0; m < mappings.size(); ++m) {
-        const Mapping &mapping = mappings[m];
-        if (!mapping.permissions.startsWith('r') || mapping.name == "[vvar]" ||
-            mapping.name == "[vsyscall]" || mapping.end - mapping.start > Largest)
-            continue;
-        // Pieces overlap by one byte less than the key, so a copy across two is found once.
-        for (quint64 at = mapping.start; at < mapping.end; at += Piece) {
-            const quint64 size = std::min(Piece + Protected::KeySize - 1, mapping.end - at);
-            if (!mem.seek(qint64(at)))
-                break;
-            QByteArray bytes = mem.read(qint64(size));
-            for (qsizetype i = bytes.indexOf(needle); i >= 0; i = bytes.indexOf(needle, i + 1)) {
-                if (quint64(i) < Piece)
-                    hits.append({at + quint64(i), m});
-            }
-            // What was read may hold the key: the next child, forked from this process, would
-            // find it in the freed buffer.
-            sodium_memzero(bytes.data(), size_t(bytes.size()));
-        }
-    }
-    return hits;
 }
 
 } // namespace
@@ -167,7 +105,9 @@ private slots:
                               Cheap.passes, size_t(Cheap.memoryKiB) * 1024,
                               crypto_pwhash_ALG_ARGON2ID13) == 0);
         const QList<Mapping> mappings = childReady ? mappingsOf(child) : QList<Mapping>();
-        const QList<Hit> hits = findKey(child, mappings, key);
+        const QList<Hit> hits =
+            findInMemory(child, mappings,
+                         {QByteArrayView(reinterpret_cast<const char *>(key), Protected::KeySize)});
         sodium_free(key);
 
         close(done[1]);

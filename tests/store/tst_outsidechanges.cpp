@@ -130,7 +130,9 @@ Change setting(const QByteArray &title, QByteArray TDetail::*field, const QByteA
 
 Change adding(const QByteArray &title, const QByteArray &group)
 {
-    return [=](RecordTables &t) { t.Items[++t.ItemCount] = {title, "l", "p", {}, group, {}, -1}; };
+    return [=](RecordTables &t) {
+        t.Items[++t.ItemCount] = itemOf(title, "l", "p", {}, group, {}, -1);
+    };
 }
 
 } // namespace
@@ -409,20 +411,20 @@ private slots:
         QFETCH(QString, copy);
         Shared s;
         const RecordTables loaded = s.tables;
-        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Mail", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "m", {}, "Mail", {}, -1);
         s.tables.Items[3].Password = "mine";
         QVERIFY(s.file.SaveRecordFile(s.tables));
         const QByteArray ourSave = readAllOf("Info.trm");
 
         RecordTables theirs = grewFromOurs ? tablesOf(ourSave) : loaded;
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         if (!copy.isEmpty())
             QVERIFY(writeAllTo(copyName, copy == "ours" ? ourSave : elsewhere()));
         QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
                                 OutsideWrite::ThenRename));
 
-        s.tables.Items[++s.tables.ItemCount] = {"Later", "l", "l", {}, "Shops", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Later", "l", "l", {}, "Shops", {}, -1);
         QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
         QCOMPARE(s.messages, QStringList());
         const QByteArray merged = readAllOf("Info.trm");
@@ -448,10 +450,10 @@ private slots:
         const RecordTables loaded = s.tables;
         // The other computer adds an item; our next save merges it in and the window reloads.
         RecordTables first = loaded;
-        first.Items[++first.ItemCount] = {"First", "f", "f", {}, "Mail", {}, -1};
+        first.Items[++first.ItemCount] = itemOf("First", "f", "f", {}, "Mail", {}, -1);
         QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(first, LineKey()),
                                 OutsideWrite::ThenRename));
-        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Shops", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "m", {}, "Shops", {}, -1);
         QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
         RecordTables fresh;
         MemoryNodeTree freshTree;
@@ -466,7 +468,7 @@ private slots:
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
         RecordTables second = first;
-        second.Items[++second.ItemCount] = {"Second", "s", "s", {}, "Shops", {}, -1};
+        second.Items[++second.ItemCount] = itemOf("Second", "s", "s", {}, "Shops", {}, -1);
         QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(second, LineKey()),
                                 OutsideWrite::ThenRename));
         QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
@@ -620,14 +622,14 @@ private slots:
     void copyMergedAgainstTheSaveTheOtherBuiltOn()
     {
         Shared s;
-        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "1", {}, "Mail", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "1", {}, "Mail", {}, -1);
         QVERIFY(s.file.SaveRecordFile(s.tables));
         RecordTables theirs = tablesOf(readAllOf("Info.trm"));
         s.tables.Items[s.tables.ItemCount].Password = "2";
         QVERIFY(s.file.SaveRecordFile(s.tables));
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
         QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
                                 OutsideWrite::ThenRename));
         RecordTables fresh;
@@ -658,7 +660,7 @@ private slots:
         QFETCH(bool, added);
         Shared s;
         const std::function<void()> addMine = [&] {
-            s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "1", {}, "Mail", {}, -1};
+            s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "1", {}, "Mail", {}, -1);
         };
         const std::function<void()> changeBooks = [&] { s.tables.Items[3].Dscp << "here"; };
         (added ? changeBooks : addMine)();
@@ -666,7 +668,7 @@ private slots:
         (added ? addMine : changeBooks)();
         QVERIFY(s.file.SaveRecordFile(s.tables));
         RecordTables theirs = tablesOf(readAllOf("Info.trm"));
-        s.tables.Items[++s.tables.ItemCount] = {"Later", "l", "l", {}, "Shops", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Later", "l", "l", {}, "Shops", {}, -1);
         QVERIFY(s.file.SaveRecordFile(s.tables));
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
@@ -705,13 +707,13 @@ private slots:
     {
         Shared s;
         const RecordTables loaded = s.tables;
-        s.tables.Items[++s.tables.ItemCount] = {"Mine", "m", "m", {}, "Mail", {}, -1};
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "m", {}, "Mail", {}, -1);
         QVERIFY(s.file.SaveRecordFile(s.tables));
         QVERIFY(s.file.SaveRecordFile(s.tables));
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
         RecordTables theirs = loaded;
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Shops", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
         QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
                                 OutsideWrite::ThenRename));
         RecordTables fresh;
@@ -757,14 +759,14 @@ private slots:
         QCOMPARE(titlesOf(tables), QByteArrayList{"Kept"});
         // There: an item added, and maybe the item changed here changed too.
         RecordTables theirs = tables;
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "G", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "G", {}, -1);
         if (there == "changed")
             theirs.Items[1].Password = "theirs";
         between = there == "damaged" ? QByteArray("<Group=damaged")
                                      : serialiseRecordFile(theirs, LineKey());
         // Here: an item changed and one added.
         tables.Items[1].Password = "mine";
-        tables.Items[++tables.ItemCount] = {"Mine", "m", "m", {}, "G", {}, -1};
+        tables.Items[++tables.ItemCount] = itemOf("Mine", "m", "m", {}, "G", {}, -1);
         messages.clear();
 
         QCOMPARE(file.saveMerging(tables),

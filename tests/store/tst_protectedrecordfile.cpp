@@ -371,7 +371,7 @@ private slots:
             disk.file.setProtection(key);
         disk.load();
         RecordTables theirs = disk.tables;
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Mail", {}, -1);
         QVERIFY(writeAsOutsider("Info.trm", stored(serialiseRecordFile(theirs, LineKey())),
                                 OutsideWrite::ThenRename));
         disk.tables.Items[1].Login = "mine";
@@ -414,7 +414,7 @@ private slots:
         } else {
             RecordTables theirs = changed;
             if (onDisk == "more elsewhere")
-                theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
+                theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Mail", {}, -1);
             QVERIFY(writeAsOutsider("Info.trm",
                                     sealProtectedFile(serialiseRecordFile(theirs, LineKey()), *key),
                                     OutsideWrite::ThenRename));

@@ -305,13 +305,8 @@ private slots:
                 const int n = rng->bounded(0, 5);
                 for (int i = 0; i < n; ++i) {
                     TDetail &item = tables.Items[++tables.ItemCount];
-                    item = {randomBytes(1, 20),
-                            randomBytes(1, 20),
-                            randomBytes(1, 20),
-                            randomBytes(0, 20),
-                            name,
-                            {},
-                            100 * g + i};
+                    item = itemOf(randomBytes(1, 20), randomBytes(1, 20), randomBytes(1, 20),
+                                  randomBytes(0, 20), name, {}, 100 * g + i);
                     for (int d = rng->bounded(0, 4); d > 0; --d) {
                         const QByteArray line = randomBytes(0, 30);
                         if (isStorableDscpLine(line))
@@ -350,7 +345,7 @@ private slots:
         if (storable) {
             RecordTables tables;
             tables.Groups[++tables.GroupCount] = "G";
-            tables.Items[++tables.ItemCount] = {"t", "l", "p", "", "G", {line, "after"}, 0};
+            tables.Items[++tables.ItemCount] = itemOf("t", "l", "p", "", "G", {line, "after"}, 0);
             QCOMPARE(parse(serialiseRecordFile(tables, LineKey()))->tables.Items[1].Dscp,
                      (QByteArrayList{line, "after"}));
         }

@@ -44,8 +44,8 @@ int saveKilledAt(int killAt, const std::shared_ptr<const ProtectionKey> &key)
         MemoryNodeTree tree;
         file.LoadRecordFile(tables, tree);
         RecordTables theirs = tables;
-        theirs.Items[++theirs.ItemCount] = {"Theirs", "t", "t", {}, "Mail", {}, -1};
-        tables.Items[++tables.ItemCount] = {"Mine", "m", "m", {}, "Shops", {}, -1};
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Mail", {}, -1);
+        tables.Items[++tables.ItemCount] = itemOf("Mine", "m", "m", {}, "Shops", {}, -1);
         int steps = 0;
         setFileStepHook([&] {
             if (++steps == 1) {
