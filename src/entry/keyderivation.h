@@ -1,16 +1,11 @@
 #pragma once
 
+#include "keeper/entrycheck.h"
 #include "store/protectedfile.h"
 
 #include <QString>
 
 #include <memory>
-
-namespace KeyText
-{
-inline const QString NoMemory =
-    QStringLiteral("There is not enough memory to make the key from the entry password.");
-} // namespace KeyText
 
 // Derives the key on a thread of its own, since it takes a noticeable fraction of a second: a busy
 // cursor meanwhile, the windows still repaint, and no user input reaches them until the key is

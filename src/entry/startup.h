@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keeper/entrycheck.h"
 #include "store/protectedfile.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace StartupText
 {
 inline const QString Caption = QStringLiteral("Tresmora");
 inline const QString InputEntry = QStringLiteral("Input Entry Password");
-inline const QString Incorrect = QStringLiteral("Entry Password Incorrect");
+inline const QString Incorrect = EntryCheckText::Incorrect;
 inline const QString Welcome =
     QStringLiteral("Welcome to Tresmora. Set your Entry Password please. Password cannot be "
                    "empty or have space character.");
