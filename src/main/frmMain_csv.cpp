@@ -23,24 +23,13 @@ const QString ExportCaption = QStringLiteral("Export");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 const QString ImportFilter = QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)");
 const QString ExportName = QStringLiteral("tresmora-export.csv");
-const QString ExportWarning =
-    QStringLiteral("The exported file holds every password in plain text: anyone who can read "
-                   "the file can read them. Export anyway?");
-const QString ExportInDataFolder = QStringLiteral(
-    "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync program, your "
-    "backups) would copy every password in this file too, in plain text. Export there anyway?");
-const QString Exported = QStringLiteral("Exported %1 to \"%2\".");
-const QString CannotWrite = QStringLiteral("Cannot write \"%1\"; nothing was exported.");
-const QString CannotRead = QStringLiteral("Cannot read \"%1\"; nothing was imported.");
-const QString NotCsv =
-    QStringLiteral("\"%1\" is not a CSV file that can be read: line %2 holds a quote out of "
-                   "place or a quoted field that is never closed. Nothing was imported.");
-const QString UnknownColumns = QStringLiteral(
-    "\"%1\" was not imported: its first row does not name the columns of a password list. "
-    "Expected is one of these rows, its names in any order, other columns allowed:\n"
-    "Group,Title,Username,Password,URL,Notes\n"
-    "name,url,username,password,note\n"
-    "folder,name,login_uri,login_username,login_password,notes");
+const QString ExportWarning = ExportText::ExportWarning;
+const QString ExportInDataFolder = ExportText::ExportInDataFolder;
+const QString Exported = ExportText::Exported;
+const QString CannotWrite = ExportText::CannotWrite;
+const QString CannotRead = ImportText::CannotRead;
+const QString NotCsv = ImportText::NotCsv;
+const QString UnknownColumns = ImportText::UnknownColumns;
 } // namespace MainText
 
 namespace

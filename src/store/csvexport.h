@@ -5,8 +5,22 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
+#include <QString>
 
 #include <functional>
+
+// The texts an export shows, for any front end.
+namespace ExportText
+{
+inline const QString ExportWarning =
+    QStringLiteral("The exported file holds every password in plain text: anyone who can read "
+                   "the file can read them. Export anyway?");
+inline const QString ExportInDataFolder = QStringLiteral(
+    "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync program, your "
+    "backups) would copy every password in this file too, in plain text. Export there anyway?");
+inline const QString Exported = QStringLiteral("Exported %1 to \"%2\".");
+inline const QString CannotWrite = QStringLiteral("Cannot write \"%1\"; nothing was exported.");
+} // namespace ExportText
 
 // The bytes a stored value is written as.
 using ExportedValue = std::function<QByteArray(const QByteArray &stored)>;

@@ -9,6 +9,16 @@
 // The texts an import shows, for any front end.
 namespace ImportText
 {
+inline const QString CannotRead = QStringLiteral("Cannot read \"%1\"; nothing was imported.");
+inline const QString NotCsv =
+    QStringLiteral("\"%1\" is not a CSV file that can be read: line %2 holds a quote out of "
+                   "place or a quoted field that is never closed. Nothing was imported.");
+inline const QString UnknownColumns = QStringLiteral(
+    "\"%1\" was not imported: its first row does not name the columns of a password list. "
+    "Expected is one of these rows, its names in any order, other columns allowed:\n"
+    "Group,Title,Username,Password,URL,Notes\n"
+    "name,url,username,password,note\n"
+    "folder,name,login_uri,login_username,login_password,notes");
 // "\"%1\" holds ..., more than the record file keeps": the file's path.
 QString tooLarge(const QString &shownPath, const ImportPlan &plan);
 // Asked after the summary where entries were left out as not logins.
