@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
+
 PasswordHealth checkPasswordHealth(const RecordTables &tables, BreachedList *breached)
 {
     PasswordHealth health;
@@ -50,6 +52,9 @@ PasswordHealth checkPasswordHealth(const RecordTables &tables, BreachedList *bre
                 health.breached.append({k, *count});
         }
     }
+    // A group is named where its first item stands.
+    std::sort(health.reused.begin(), health.reused.end(),
+              [](const QList<int> &a, const QList<int> &b) { return a.front() < b.front(); });
     return health;
 }
 
