@@ -107,7 +107,8 @@ private slots:
 
     void nothingToReport()
     {
-        const RecordTables tables = tablesOf(scrambledFixture(QStringLiteral("groups-one-item.txt")));
+        const RecordTables tables =
+            tablesOf(scrambledFixture(QStringLiteral("groups-one-item.txt")));
         RecordTables strong = tables;
         strong.Items[1].Password = "Hb8^cN3@yQ6*eR1+uJ5~";
         const PasswordHealth health = checkPasswordHealth(strong);
