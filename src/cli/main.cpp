@@ -3,6 +3,9 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 #include <map>
 
@@ -87,11 +90,35 @@ bool givesPassword(const QString &argument)
     return false;
 }
 
+// The command's name, read before any application object is made: only clip needs a display.
+QString commandOf(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--data-folder")
+            ++i;
+        else if (!argument.startsWith('-'))
+            return QString::fromLocal8Bit(argument);
+    }
+    return {};
+}
+
+// A desktop session to reach: the window's platform rules, offscreen included for tests.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        commandOf(argc, argv) == QLatin1String("clip") && hasDisplay()
+            ? std::make_unique<QGuiApplication>(argc, argv)
+            : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(CliName);
     QCoreApplication::setApplicationVersion(QStringLiteral(TRESMORA_VERSION));
     const QStringList arguments = QCoreApplication::arguments();

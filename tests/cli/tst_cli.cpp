@@ -3,6 +3,7 @@
 #include "store/memorytree.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -544,6 +545,52 @@ private slots:
         const QString expected = QStringLiteral("The data folder now is %1\n(from %2")
                                      .arg(QDir::current().absoluteFilePath(folder), source);
         QVERIFY2(QString::fromUtf8(run.out).contains(expected), run.out.constData());
+    }
+
+    void clip_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("the password for a second")
+            << args("clip|First/One|1") << 0 << QByteArray("On the clipboard for 1 seconds");
+        QTest::newRow("the login name") << args("clip|--login|First/One|1") << 0
+                                        << QByteArray("On the clipboard for 1 seconds");
+        QTest::newRow("an item that is not there")
+            << args("clip|First/Nine|1") << 1 << QByteArray("There is no item First/Nine.");
+        QTest::newRow("no time") << args("clip|First/One|0") << 2
+                                 << QByteArray("SECONDS is a number from 1 to 600.");
+    }
+    void clip()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+        TestDir dir;
+        const QString folder = makeDataFolder(QStringLiteral("items-three.txt"), false);
+        const CliRun run = runOn(folder, arguments);
+        QTEST(run.exit, "exit");
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        QVERIFY(!run.out.contains("pass1") && !run.err.contains("pass1"));
+    }
+
+    // The wait ends at once on Ctrl+C or a termination, clearing the clipboard on the way out.
+    void clipEndsOnASignal()
+    {
+        TestDir dir;
+        const QString folder = makeDataFolder(QStringLiteral("items-three.txt"), false);
+        QProcess *process =
+            startCli({QStringLiteral("--data-folder"), folder, QStringLiteral("--password-stdin"),
+                      QStringLiteral("clip"), QStringLiteral("First/One"), QStringLiteral("600")},
+                     "secret\n");
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += process->readAllStandardError()).contains("On the clipboard"), 20000);
+        QElapsedTimer waited;
+        waited.start();
+        process->terminate();
+        const CliRun run = finishCli(process);
+        QCOMPARE(run.exit, 0);
+        QVERIFY(waited.elapsed() < 10000);
     }
 
     void noRecordsInTheFolder()
