@@ -14,34 +14,33 @@ namespace
 
 struct Command {
     int (*run)(CliContext &);
+    const char *syntax;
     const char *summary;
 };
 
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> all = {
-        {QStringLiteral("ls"), {runLs, "[GROUP]             the groups, or a group's item titles"}},
+        {QStringLiteral("ls"), {runLs, "[GROUP]", "the groups, or a group's item titles"}},
         {QStringLiteral("show"),
-         {runShow, "GROUP/TITLE         an item (--show-password, --field NAME)"}},
-        {QStringLiteral("search"),
-         {runSearch, "TEXT              the items holding TEXT (--in FIELDS)"}},
+         {runShow, "GROUP/TITLE", "an item (--show-password, --field NAME)"}},
+        {QStringLiteral("search"), {runSearch, "TEXT", "the items holding TEXT (--in FIELDS)"}},
         {QStringLiteral("clip"),
-         {runClip,
-          "GROUP/TITLE [SECONDS] the password (--login: the login name) to the clipboard"}},
+         {runClip, "GROUP/TITLE [SECONDS]", "the password (or --login) to the clipboard"}},
         {QStringLiteral("add"),
-         {runAdd, "GROUP/TITLE          add an item (--login, --url, --line, --generate)"}},
-        {QStringLiteral("edit"), {runEdit, "GROUP/TITLE         change an item"}},
-        {QStringLiteral("rm"), {runRm, "GROUP/TITLE           delete an item"}},
-        {QStringLiteral("mkgroup"), {runMkgroup, "GROUP            add a group"}},
-        {QStringLiteral("rmgroup"), {runRmgroup, "GROUP            delete an empty group"}},
-        {QStringLiteral("rename"), {runRename, "OLD NEW           rename a group or an item"}},
-        {QStringLiteral("generate"), {runGenerate, "                print a generated password"}},
+         {runAdd, "GROUP/TITLE", "add an item (--login, --url, --line, --generate)"}},
+        {QStringLiteral("edit"), {runEdit, "GROUP/TITLE", "change an item"}},
+        {QStringLiteral("rm"), {runRm, "GROUP/TITLE", "delete an item"}},
+        {QStringLiteral("mkgroup"), {runMkgroup, "GROUP", "add a group"}},
+        {QStringLiteral("rmgroup"), {runRmgroup, "GROUP", "delete an empty group"}},
+        {QStringLiteral("rename"), {runRename, "OLD NEW", "rename a group or an item"}},
+        {QStringLiteral("generate"), {runGenerate, "", "print a generated password"}},
         {QStringLiteral("estimate"),
-         {runEstimate, "                the strength of a password read from standard input"}},
-        {QStringLiteral("import"), {runImport, "FILE              import a CSV password list"}},
-        {QStringLiteral("export"), {runExport, "FILE              export the items as CSV"}},
+         {runEstimate, "", "the strength of a password read from standard input"}},
+        {QStringLiteral("import"), {runImport, "FILE", "import a CSV password list"}},
+        {QStringLiteral("export"), {runExport, "FILE", "export the items as CSV"}},
         {QStringLiteral("analyze"),
-         {runAnalyze, "                weak, reused and breached passwords (--breached FILE)"}},
+         {runAnalyze, "", "weak, reused and breached passwords (--breached FILE)"}},
     };
     return all;
 }
@@ -55,7 +54,10 @@ QString helpText(const DataFolder &folder)
             "rules.\n\nCommands:\n")
             .arg(CliName);
     for (const auto &[name, command] : commands())
-        text += QStringLiteral("  %1 %2\n").arg(name, -8).arg(QLatin1String(command.summary));
+        text += QStringLiteral("  %1 %2 %3\n")
+                    .arg(name, -8)
+                    .arg(QLatin1String(command.syntax), -22)
+                    .arg(QLatin1String(command.summary));
     text += QStringLiteral(
         "\nOptions:\n"
         "  --data-folder DIR   Use DIR as the data folder.\n"

@@ -50,8 +50,10 @@ bool parseCommand(QCommandLineParser &parser, CliContext &context, const QString
         context.passwordStdin = true;
     if (parser.isSet(help)) {
         QString text = parser.helpText();
-        // The syntax stands in the usage line already.
-        text.replace(QStringLiteral("[options] ") + syntax, syntax + QStringLiteral(" [options]"));
+        // The first line names the program by its path and puts the options first.
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+        text.replace(0, lineEnd,
+                     QStringLiteral("Usage: %1 %2 %3 [options]").arg(CliName, command, syntax));
         const qsizetype arguments = text.indexOf(QStringLiteral("\nArguments:"));
         if (arguments >= 0)
             text.truncate(arguments + 1);
