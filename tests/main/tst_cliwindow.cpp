@@ -46,7 +46,7 @@ private slots:
         // window closes.
         QCOMPARE(runCli({QStringLiteral("mkgroup"), QStringLiteral("Later")}, "secret\n"), 0);
         QTRY_VERIFY(shown(m).contains(QStringLiteral("Later")));
-        m.window.reset();
+        m.window->close();
         const QByteArrayList lines = m.fileLines();
         QVERIFY(lines.contains("<Title=From the terminal>"));
         QVERIFY(lines.contains("<Group=Later>"));
