@@ -2,11 +2,29 @@
 
 #include "store/regularfile.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace
 {
 // A line is a 40-digit hash, a colon and a count: far less than this.
 constexpr qint64 Stretch = 128;
 } // namespace
+
+// One short read at pos, straight from the file: QFile's buffer would read kilobytes for each
+// of the few dozen places a look-up visits.
+QByteArray BreachedList::readAt(qint64 pos)
+{
+    QByteArray bytes(Stretch, Qt::Uninitialized);
+    ssize_t n = -1;
+    do {
+        n = ::pread(m_file.handle(), bytes.data(), size_t(Stretch), off_t(pos));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return {};
+    bytes.truncate(n);
+    return bytes;
+}
 
 bool BreachedList::open(const QString &path, QString *error)
 {
@@ -24,9 +42,7 @@ std::optional<qint64> BreachedList::lineStartFrom(qint64 pos)
     // The line that pos - 1 is in ends somewhere after it; the next one starts there.
     qint64 at = pos - 1;
     while (at < m_size) {
-        if (!m_file.seek(at))
-            return std::nullopt;
-        const QByteArray bytes = m_file.read(Stretch);
+        const QByteArray bytes = readAt(at);
         if (bytes.isEmpty())
             return std::nullopt;
         const qsizetype end = bytes.indexOf('\n');
@@ -39,9 +55,7 @@ std::optional<qint64> BreachedList::lineStartFrom(qint64 pos)
 
 std::optional<std::pair<QByteArray, qint64>> BreachedList::lineAt(qint64 pos)
 {
-    if (!m_file.seek(pos))
-        return std::nullopt;
-    QByteArray line = m_file.read(Stretch);
+    QByteArray line = readAt(pos);
     if (line.isEmpty() && pos < m_size)
         return std::nullopt;
     const qsizetype end = line.indexOf('\n');

@@ -20,6 +20,8 @@ public:
     std::optional<qint64> count(const QByteArray &sha1Hex);
 
 private:
+    // Up to a line's worth of bytes at pos; empty at the end or on a failed read.
+    QByteArray readAt(qint64 pos);
     // Where the first line that starts at or after pos starts; the file's size when none does.
     std::optional<qint64> lineStartFrom(qint64 pos);
     // The upper-cased hash of the line starting at pos, and its count.
