@@ -5,13 +5,13 @@
 
 void TfrmMain::mnuHealthClick()
 {
-    // Gone when closed, and at a lock: it names items, which a locked window shows nothing of.
+    // Not modal, so that it holds back neither a lock nor a reload; gone when closed, and at a
+    // lock, since it names items, which a locked window shows nothing of.
     auto *dialog = new PasswordHealthDialog(*m_keeper, m_platform.dialogs, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &TfrmMain::lockChanged, dialog, [dialog](bool locked) {
         if (locked)
             dialog->close();
     });
-    dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,18 @@ private slots:
             QStringLiteral("Passwords in the breached-password list: 2\n"
                            "  Mail/Home: seen 42 times\n"
                            "  Shops/Games: seen 42 times\n")));
+    }
+
+    // The report names items: a lock takes it off the screen with the records.
+    void aLockClosesTheReport()
+    {
+        MainWindow w(QStringLiteral("health.txt"));
+        w.ui().mnuHealth->trigger();
+        QPointer<PasswordHealthDialog> report = shownReport(w);
+        QVERIFY(report);
+        w.ui().mnuLock->trigger();
+        QTRY_VERIFY(w.window->locked());
+        QTRY_VERIFY(!report);
     }
 };
 
