@@ -1,20 +1,12 @@
 #pragma once
 
+#include "keeper/entrycheck.h"
 #include "store/protectedfile.h"
 
 #include <QString>
 
 #include <QCoreApplication>
 #include <memory>
-
-namespace KeyText
-{
-inline QString NoMemory()
-{
-    return QCoreApplication::translate(
-        "KeyText", "There is not enough memory to make the key from the entry password.");
-}
-} // namespace KeyText
 
 // Derives the key on a thread of its own, since it takes a noticeable fraction of a second: a busy
 // cursor meanwhile, the windows still repaint, and no user input reaches them until the key is

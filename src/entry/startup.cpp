@@ -57,32 +57,22 @@ bool RecordFileReadable(Dialogs &dialogs, const DataFiles &files)
 EntryCheck Unlock(Dialogs &dialogs, const DataFiles &files)
 {
     QByteArray entry = askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
-    QString error;
-    auto stored = ReadEntryPassword(files.entryFile, &error);
-    if (!stored) {
-        wipe(entry);
-        dialogs.showMessage(QCoreApplication::translate(
-                                "StartupText", "Cannot read \"%1\": %2. Tresmora will close.")
-                                .arg(files.entryFile, error));
+    const EntryOpening check = checkEntryFile(entry, files.entryFile);
+    if (check.outcome == EntryOpening::Failed) {
+        dialogs.showMessage(QCoreApplication::translate("StartupText", "%1. Tresmora will close.")
+                                .arg(check.problem));
         return EntryCheck::Refused;
     }
-    // No password the program stores is empty, so an emptied file must not let a cancelled box in.
-    const bool passed = !stored->isEmpty() && constantTimeEquals(entry, *stored);
-    wipe(entry);
-    wipe(*stored);
-    if (passed)
+    if (check.outcome == EntryOpening::Opened)
         return RecordFileReadable(dialogs, files) ? EntryCheck::Unlocked : EntryCheck::Refused;
     dialogs.beep();
     dialogs.showMessage(StartupText::Incorrect());
     return EntryCheck::Refused;
 }
 
-// Whether the record file is protected; one that cannot be read is left to the other paths, which
-// name the error.
 bool RecordFileProtected(const DataFiles &files)
 {
-    QFile file(files.recordFile);
-    return openRegularFile(file) && isProtectedFile(file.read(Protected::MagicSize));
+    return recordFileProtected(files.recordFile);
 }
 
 // An entry-password file beside a protected record file is what a switch cut short leaves: once
@@ -104,46 +94,30 @@ void RemoveLeftoverEntryFile(Dialogs &dialogs, const DataFiles &files)
 EntryCheck UnlockProtected(Dialogs &dialogs, const DataFiles &files,
                            std::shared_ptr<const ProtectionKey> *key, QByteArray *opened)
 {
-    QString error;
-    const std::optional<QByteArray> read = readRegularFile(files.recordFile, &error);
-    if (!read) {
-        dialogs.showMessage(QCoreApplication::translate(
-                                "StartupText", "Cannot read \"%1\": %2. Tresmora will close.")
-                                .arg(files.recordFile, error));
-        return EntryCheck::Refused;
-    }
-    const QByteArray &data = *read;
     // No password opens a damaged header or an absurd cost: say so before one is asked for.
-    const HeaderCheck header = checkProtectedHeader(data);
-    if (header.status != HeaderCheck::Sound) {
-        dialogs.showMessage(QCoreApplication::translate(
-                                "StartupText", "Cannot open \"%1\": %2. Tresmora will close.")
-                                .arg(files.recordFile, header.problem()));
+    const SealedRecords records = readProtectedRecords(files.recordFile);
+    if (!records.data) {
+        dialogs.showMessage(QCoreApplication::translate("StartupText", "%1. Tresmora will close.")
+                                .arg(records.problem));
         return EntryCheck::Refused;
     }
-
     QByteArray entry = askSecret(dialogs, StartupText::Caption(), StartupText::InputEntry());
-    // The program stores no empty password: a cancelled box is wrong without the long derivation.
-    std::shared_ptr<const ProtectionKey> derived;
-    if (!entry.isEmpty()) {
-        derived = deriveKeyWhileBusy(entry, header.parameters);
-        wipe(entry);
-        if (!derived) {
-            dialogs.showMessage(KeyText::NoMemory() + QCoreApplication::translate(
-                                                          "StartupText", " Tresmora will close."));
-            return EntryCheck::Refused;
-        }
+    const EntryOpening check = openProtectedRecords(entry, records, deriveKeyWhileBusy);
+    if (check.outcome == EntryOpening::NoMemory) {
+        dialogs.showMessage(QCoreApplication::translate("StartupText", "%1 Tresmora will close.")
+                                .arg(KeyText::NoMemory()));
+        return EntryCheck::Refused;
     }
-    if (!derived || !protectedFileOpens(data, *derived)) {
+    if (check.outcome != EntryOpening::Opened) {
         dialogs.beep();
         dialogs.showMessage(StartupText::Incorrect());
         return EntryCheck::Refused;
     }
     RemoveLeftoverEntryFile(dialogs, files);
     if (key)
-        *key = derived;
+        *key = check.key;
     if (opened)
-        *opened = data;
+        *opened = *check.opened;
     return EntryCheck::Unlocked;
 }
 
@@ -247,52 +221,17 @@ EntryCheck CheckEntry(Dialogs &dialogs, const DataFiles &files,
     return QFile::exists(files.entryFile) ? Unlock(dialogs, files) : FirstRunSetup(dialogs, files);
 }
 
-namespace
-{
-// Whether entry opens the protected record file data; *key receives the key that did.
-bool EntryOpens(Dialogs &dialogs, QByteArray &entry, const QByteArray &data,
-                const KeyParameters &parameters, std::shared_ptr<const ProtectionKey> *key,
-                bool *outOfMemory)
-{
-    std::shared_ptr<const ProtectionKey> derived = deriveKeyWhileBusy(entry, parameters);
-    wipe(entry);
-    if (!derived) {
-        *outOfMemory = true;
-        dialogs.showMessage(KeyText::NoMemory());
-        return false;
-    }
-    std::optional<QByteArray> plain = openProtectedFile(data, *derived);
-    if (!plain)
-        return false;
-    wipe(*plain);
-    if (key)
-        *key = derived;
-    return true;
-}
-} // namespace
-
 EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
                        std::shared_ptr<const ProtectionKey> *key, QByteArray *opened,
                        QByteArray *given)
 {
     QByteArray entry = given ? std::exchange(*given, QByteArray()) : QByteArray();
     const bool isProtected = RecordFileProtected(files);
-    std::optional<QByteArray> data;
-    HeaderCheck header;
+    SealedRecords records;
     if (isProtected) {
-        QString error;
-        data = readRegularFile(files.recordFile, &error);
-        if (!data) {
-            dialogs.showMessage(
-                QCoreApplication::translate("StartupText", "Cannot read \"%1\": %2.")
-                    .arg(files.recordFile, error));
-            return EntryCheck::Refused;
-        }
-        header = checkProtectedHeader(*data);
-        if (header.status != HeaderCheck::Sound) {
-            dialogs.showMessage(
-                QCoreApplication::translate("StartupText", "Cannot open \"%1\": %2.")
-                    .arg(files.recordFile, header.problem()));
+        records = readProtectedRecords(files.recordFile);
+        if (!records.data) {
+            dialogs.showMessage(records.problem + QLatin1Char('.'));
             return EntryCheck::Refused;
         }
     }
@@ -312,30 +251,24 @@ EntryCheck CheckUnlock(Dialogs &dialogs, const DataFiles &files,
     if (entry.isEmpty())
         return EntryCheck::Refused;
 
-    bool passed = false;
-    if (isProtected) {
-        bool outOfMemory = false;
-        passed = EntryOpens(dialogs, entry, *data, header.parameters, key, &outOfMemory);
-        if (outOfMemory)
-            return EntryCheck::Refused;
-        if (passed && opened)
-            *opened = *data;
-    } else {
-        QString error;
-        std::optional<QByteArray> stored = ReadEntryPassword(files.entryFile, &error);
-        if (!stored) {
-            wipe(entry);
-            dialogs.showMessage(
-                QCoreApplication::translate("StartupText", "Cannot read \"%1\": %2.")
-                    .arg(files.entryFile, error));
-            return EntryCheck::Refused;
-        }
-        passed = !stored->isEmpty() && constantTimeEquals(entry, *stored);
-        wipe(entry);
-        wipe(*stored);
+    const EntryOpening check = isProtected
+                                   ? openProtectedRecords(entry, records, deriveKeyWhileBusy)
+                                   : checkEntryFile(entry, files.entryFile);
+    if (check.outcome == EntryOpening::NoMemory) {
+        dialogs.showMessage(KeyText::NoMemory());
+        return EntryCheck::Refused;
     }
-    if (passed)
+    if (check.outcome == EntryOpening::Failed) {
+        dialogs.showMessage(check.problem + QLatin1Char('.'));
+        return EntryCheck::Refused;
+    }
+    if (check.outcome == EntryOpening::Opened) {
+        if (key && check.key)
+            *key = check.key;
+        if (opened && check.opened)
+            *opened = *check.opened;
         return EntryCheck::Unlocked;
+    }
     dialogs.beep();
     dialogs.showMessage(StartupText::Incorrect());
     return EntryCheck::Refused;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keeper/entrycheck.h"
 #include "store/protectedfile.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ inline QString InputEntry()
 }
 inline QString Incorrect()
 {
-    return QCoreApplication::translate("StartupText", "Entry Password Incorrect");
+    return EntryCheckText::Incorrect();
 }
 inline QString Welcome()
 {

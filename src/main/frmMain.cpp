@@ -225,6 +225,7 @@ void TfrmMain::connectHandlers()
     onTrigger(ui->mnuImport, &TfrmMain::mnuImportClick);
     onTrigger(ui->mnuImportPreview, &TfrmMain::mnuImportPreviewClick);
     onTrigger(ui->mnuExport, &TfrmMain::mnuExportClick);
+    onTrigger(ui->mnuHealth, &TfrmMain::mnuHealthClick);
     onTrigger(ui->mnuExit, &TfrmMain::mnuExitClick);
     onTrigger(ui->mnuManual, &TfrmMain::mnuManualClick);
     onTrigger(ui->mnuFAQ, &TfrmMain::mnuFAQClick);

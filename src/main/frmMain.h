@@ -184,6 +184,8 @@ public slots:
     void mnuImportClick();
     void mnuImportPreviewClick();
     void mnuExportClick();
+    // The password health report.
+    void mnuHealthClick();
 
     // Entry password, help and About.
     void mnuChgPwClick();

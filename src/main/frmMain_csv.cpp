@@ -36,46 +36,6 @@ static QString ImportFilter()
     return QCoreApplication::translate("MainText", "CSV files (*.csv *.tsv *.txt);;All files (*)");
 }
 const QString ExportName = QStringLiteral("tresmora-export.csv");
-static QString ExportWarning()
-{
-    return QCoreApplication::translate(
-        "MainText", "The exported file holds every password in plain text: anyone who can read the "
-                    "file can read them. Export anyway?");
-}
-static QString ExportInDataFolder()
-{
-    return QCoreApplication::translate(
-        "MainText", "\"%1\" is in Tresmora's data folder. Whatever copies that folder (a file-sync "
-                    "program, your backups) would copy every password in this file too, in plain "
-                    "text. Export there anyway?");
-}
-static QString Exported()
-{
-    return QCoreApplication::translate("MainText", "Exported %1 to \"%2\".");
-}
-static QString CannotWrite()
-{
-    return QCoreApplication::translate("MainText", "Cannot write \"%1\"; nothing was exported.");
-}
-static QString CannotRead()
-{
-    return QCoreApplication::translate("MainText", "Cannot read \"%1\"; nothing was imported.");
-}
-static QString NotCsv()
-{
-    return QCoreApplication::translate(
-        "MainText", "\"%1\" is not a CSV file that can be read: line %2 holds a quote out of place "
-                    "or a quoted field that is never closed. Nothing was imported.");
-}
-static QString UnknownColumns()
-{
-    return QCoreApplication::translate(
-        "MainText",
-        "\"%1\" was not imported: its first row does not name the columns of a password list. "
-        "Expected is one of these rows, its names in any order, other columns "
-        "allowed:\nGroup,Title,Username,Password,URL,Notes\nname,url,username,password,"
-        "note\nfolder,name,login_uri,login_username,login_password,notes");
-}
 } // namespace MainText
 
 namespace
@@ -155,7 +115,7 @@ void TfrmMain::importCsv(bool preview)
     // Only a regular file: a device or a pipe chosen by mistake could be read for ever.
     const std::optional<QByteArray> data = readRegularFile(path);
     if (!data) {
-        m_platform.dialogs.showMessage(MainText::CannotRead().arg(shownPath));
+        m_platform.dialogs.showMessage(ImportText::CannotRead().arg(shownPath));
         return;
     }
 
@@ -169,11 +129,11 @@ void TfrmMain::importCsv(bool preview)
     }
     if (plan.status == ImportStatus::NotCsv) {
         m_platform.dialogs.showMessage(
-            MainText::NotCsv().arg(shownPath, QString::number(plan.errorLine)));
+            ImportText::NotCsv().arg(shownPath, QString::number(plan.errorLine)));
         return;
     }
     if (plan.status == ImportStatus::NoKnownHeader) {
-        m_platform.dialogs.showMessage(MainText::UnknownColumns().arg(shownPath));
+        m_platform.dialogs.showMessage(ImportText::UnknownColumns().arg(shownPath));
         return;
     }
     if (plan.status == ImportStatus::TooLarge) {
@@ -208,7 +168,7 @@ void TfrmMain::offerNotLogins(const ImportPlan &plan)
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (isInDataFolder(path) &&
-        !m_platform.dialogs.confirm(MainText::ExportInDataFolder().arg(shownPath)))
+        !m_platform.dialogs.confirm(ExportText::ExportInDataFolder().arg(shownPath)))
         return;
     if (writeFileAtomically(path, csvOf(plan.header, plan.notLogins)) != WriteResult::Written) {
         m_platform.dialogs.showMessage(ImportText::CannotWriteNotLogins().arg(shownPath));
@@ -221,7 +181,7 @@ void TfrmMain::mnuExportClick()
 {
     if (!commitPendingEdit())
         return;
-    if (!m_platform.dialogs.confirm(MainText::ExportWarning()))
+    if (!m_platform.dialogs.confirm(ExportText::ExportWarning()))
         return;
     const QString suggested = QDir(exportFolder()).filePath(MainText::ExportName);
     const QString path = m_platform.dialogs.saveFileName(MainText::ExportCaption(), suggested,
@@ -230,7 +190,7 @@ void TfrmMain::mnuExportClick()
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (isInDataFolder(path) &&
-        !m_platform.dialogs.confirm(MainText::ExportInDataFolder().arg(shownPath)))
+        !m_platform.dialogs.confirm(ExportText::ExportInDataFolder().arg(shownPath)))
         return;
 
     // Every password in plain: overwritten once written, not left to the heap.
@@ -238,9 +198,9 @@ void TfrmMain::mnuExportClick()
     const WriteResult written = writeFileAtomically(path, csv);
     wipeHeld(csv);
     if (written != WriteResult::Written) {
-        m_platform.dialogs.showMessage(MainText::CannotWrite().arg(shownPath));
+        m_platform.dialogs.showMessage(ExportText::CannotWrite().arg(shownPath));
         return;
     }
-    m_platform.dialogs.showMessage(MainText::Exported().arg(
+    m_platform.dialogs.showMessage(ExportText::Exported().arg(
         counted(m_keeper->tables().ItemCount, "item", "items"), shownPath));
 }

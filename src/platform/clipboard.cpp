@@ -1,7 +1,5 @@
 #include "clipboard.h"
 
-#include "platform/secretfields.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -13,6 +11,8 @@
 
 namespace
 {
+
+ForgetterMade forgetterMade = nullptr;
 
 // The hint clipboard-history managers look for before they record an entry.
 constexpr char PasswordHintFormat[] = "x-kde-passwordManagerHint";
@@ -111,7 +111,13 @@ ClipboardForgetter::ClipboardForgetter(Clipboard &clipboard, QObject *parent)
     // A coarse timer may fire a little early: never before the time the user set.
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &ClipboardForgetter::expire);
-    routeSecretFieldCopies(*this);
+    if (forgetterMade)
+        forgetterMade(*this);
+}
+
+void setForgetterMadeHook(ForgetterMade hook)
+{
+    forgetterMade = hook;
 }
 
 ClipboardForgetter::~ClipboardForgetter()

@@ -82,3 +82,8 @@ private:
     QString m_copy;
     bool m_holding = false;
 };
+
+// Called with every forgetter made: where there are widgets, the fields marked secret send their
+// copies through it. Without widgets (the command line) there is none.
+using ForgetterMade = void (*)(ClipboardForgetter &);
+void setForgetterMadeHook(ForgetterMade hook);

@@ -95,3 +95,9 @@ void routeSecretFieldCopies(ClipboardForgetter &forgetter)
 {
     new SecretCopies(forgetter);
 }
+
+// The clipboard knows nothing of widgets; linked with them, every forgetter routes the fields.
+namespace
+{
+[[maybe_unused]] const bool routed = (setForgetterMadeHook(&routeSecretFieldCopies), true);
+} // namespace

@@ -13,5 +13,5 @@ void markSecretField(QLineEdit *edit);
 bool isSecretField(const QLineEdit *edit);
 
 // Sends the copies of every field marked secret, in any window of the program, through
-// forgetter, for as long as forgetter lives. Called by the forgetter itself.
+// forgetter, for as long as forgetter lives. Called for every forgetter made.
 void routeSecretFieldCopies(ClipboardForgetter &forgetter);

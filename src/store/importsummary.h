@@ -10,6 +10,26 @@
 // The texts an import shows, for any front end.
 namespace ImportText
 {
+// The window's texts once, so they keep the translations made for them there.
+inline QString CannotRead()
+{
+    return QCoreApplication::translate("MainText", "Cannot read \"%1\"; nothing was imported.");
+}
+inline QString NotCsv()
+{
+    return QCoreApplication::translate(
+        "MainText", "\"%1\" is not a CSV file that can be read: line %2 holds a quote out of place "
+                    "or a quoted field that is never closed. Nothing was imported.");
+}
+inline QString UnknownColumns()
+{
+    return QCoreApplication::translate(
+        "MainText",
+        "\"%1\" was not imported: its first row does not name the columns of a password list. "
+        "Expected is one of these rows, its names in any order, other columns "
+        "allowed:\nGroup,Title,Username,Password,URL,Notes\nname,url,username,password,"
+        "note\nfolder,name,login_uri,login_username,login_password,notes");
+}
 // "\"%1\" holds ..., more than the record file keeps": the file's path.
 QString tooLarge(const QString &shownPath, const ImportPlan &plan);
 // Asked after the summary where entries were left out as not logins.

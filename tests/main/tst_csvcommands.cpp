@@ -150,10 +150,11 @@ private slots:
         QVERIFY(actions.indexOf(m.ui().mnuChgPw) < import);
         QCOMPARE(actions.indexOf(m.ui().mnuImportPreview), import + 1);
         QCOMPARE(actions.indexOf(m.ui().mnuExport), import + 2);
-        QCOMPARE(actions.at(import + 3), m.ui().mnuOptions);
-        QVERIFY(actions.at(import + 4)->isSeparator());
-        QCOMPARE(actions.at(import + 5), m.ui().mnuLock);
-        QCOMPARE(actions.at(import + 6), m.ui().mnuExit);
+        QCOMPARE(actions.at(import + 3), m.ui().mnuHealth);
+        QCOMPARE(actions.at(import + 4), m.ui().mnuOptions);
+        QVERIFY(actions.at(import + 5)->isSeparator());
+        QCOMPARE(actions.at(import + 6), m.ui().mnuLock);
+        QCOMPARE(actions.at(import + 7), m.ui().mnuExit);
         QCOMPARE(m.ui().mnuImport->text(), "Import...");
         QCOMPARE(m.ui().mnuImportPreview->text(), "Import with Preview...");
         QCOMPARE(m.ui().mnuExport->text(), "Export...");

@@ -591,7 +591,7 @@ private slots:
         settle(m);
         const QList<QAction *> menu = m.ui().mnuFile->actions();
         QCOMPARE(m.ui().mnuOptions->text(), "Options...");
-        QCOMPARE(menu.indexOf(m.ui().mnuOptions), menu.indexOf(m.ui().mnuExport) + 1);
+        QCOMPARE(menu.indexOf(m.ui().mnuOptions), menu.indexOf(m.ui().mnuHealth) + 1);
         QCOMPARE(m.ui().mnuLock->text(), "Lock");
         QCOMPARE(m.ui().mnuLock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
 

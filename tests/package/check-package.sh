@@ -66,7 +66,7 @@ done < <(dpkg-deb --contents "$deb")
 
 share=$root/usr/share
 expect_file() { [ -f "$1" ] || fail "missing ${1#"$root"}"; }
-for program in tresmora tresmora-launch; do
+for program in tresmora tresmora-launch tresmora-cli; do
     expect_file "$root/usr/bin/$program"
     [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
     expect_file "$share/man/man1/$program.1.gz"
@@ -77,6 +77,8 @@ done
 expect_file "$share/doc/tresmora/changelog.gz"
 expect_file "$share/doc/tresmora/copyright"
 # The compilers' notes are not shipped.
+expect_file "$share/bash-completion/completions/tresmora-cli"
+bash -n "$share/bash-completion/completions/tresmora-cli" || fail "the bash completion of tresmora-cli does not parse"
 if readelf --section-headers --wide "$root/usr/bin/tresmora" | grep -q '[[:space:]]\.comment[[:space:]]'; then
     fail "/usr/bin/tresmora still has a .comment section"
 fi
@@ -108,7 +110,7 @@ appstreamcli validate-tree --no-net "$root" >"$scratch/tree.log" 2>&1 || {
     fail "appstreamcli validate-tree refuses the installed tree"
 }
 
-for page in tresmora tresmora-launch; do
+for page in tresmora tresmora-launch tresmora-cli; do
     man_page=$share/man/man1/$page.1.gz
     [ -f "$man_page" ] || continue
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null)
@@ -127,6 +129,13 @@ if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" \
     >"$scratch/lintian.log" 2>&1; then
     cat "$scratch/lintian.log" >&2
     fail "lintian reports errors or warnings"
+fi
+
+# The command line as unpacked: it answers and ends.
+if ! out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tresmora-cli" --version 2>&1); then
+    fail "tresmora-cli --version failed: $out"
+elif [ "$out" != "tresmora-cli $version" ]; then
+    fail "tresmora-cli --version says '$out'"
 fi
 
 # The program as unpacked, with no display to reach: it answers and ends.

@@ -1,8 +1,8 @@
-#include "entry/entrypassword.h"
+#include "keeper/entrypassword.h"
 
-#include "entry/secret.h"
 #include "store/regularfile.h"
 #include "store/scrambler.h"
+#include "store/wipe.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ std::optional<QByteArray> ReadEntryPassword(const QString &path, QString *error)
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
-        wipe(data);
+        wipeHeld(data);
         return std::nullopt;
     }
     // A line ends at CR or LF: a file saved with bare LF ends still has its password on line 1,
@@ -24,9 +24,9 @@ std::optional<QByteArray> ReadEntryPassword(const QString &path, QString *error)
     while (end < data.size() && data[end] != '\r' && data[end] != '\n')
         ++end;
     QByteArray stored = data.left(end);
-    wipe(data);
+    wipeHeld(data);
     QByteArray password = UnscrambleLine(LineKey(), stored);
-    wipe(stored);
+    wipeHeld(stored);
     return password;
 }
 
@@ -34,6 +34,6 @@ WriteResult WriteEntryPassword(const QByteArray &password, const QString &path)
 {
     QByteArray line = ScrambleLine(LineKey(), password) + "\r\n";
     const WriteResult result = writeFileAtomically(path, line);
-    wipe(line);
+    wipeHeld(line);
     return result;
 }
