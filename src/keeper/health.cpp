@@ -4,6 +4,7 @@
 #include "store/text.h"
 #include "store/wipe.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 
@@ -66,19 +67,21 @@ QString itemName(const RecordTables &tables, int k)
 
 QString passwordHealthText(const PasswordHealth &health, const RecordTables &tables)
 {
-    QString text = QStringLiteral("Passwords of %1 items looked at.\n").arg(health.items);
+    QString text = QCoreApplication::translate("HealthText", "Passwords of %1 items looked at.\n")
+                       .arg(health.items);
 
-    text += QStringLiteral("\nWeak passwords (below %1 bits): %2\n")
+    text += QCoreApplication::translate("HealthText", "\nWeak passwords (below %1 bits): %2\n")
                 .arg(StrengthBounds::Fair)
                 .arg(health.weak.size());
     for (const PasswordHealth::Weak &weak : health.weak)
-        text += QStringLiteral("  %1: %2 bits (%3)\n")
+        text += QCoreApplication::translate("HealthText", "  %1: %2 bits (%3)\n")
                     .arg(itemName(tables, weak.item))
                     .arg(weak.strength.bits)
                     .arg(weak.strength.word);
 
     text +=
-        QStringLiteral("\nPasswords used by more than one item: %1\n").arg(health.reused.size());
+        QCoreApplication::translate("HealthText", "\nPasswords used by more than one item: %1\n")
+            .arg(health.reused.size());
     for (const QList<int> &alike : health.reused) {
         QStringList names;
         for (const int k : alike)
@@ -87,14 +90,16 @@ QString passwordHealthText(const PasswordHealth &health, const RecordTables &tab
     }
 
     if (health.breachedChecked) {
-        text += QStringLiteral("\nPasswords in the breached-password list: %1\n")
+        text += QCoreApplication::translate("HealthText",
+                                            "\nPasswords in the breached-password list: %1\n")
                     .arg(health.breached.size());
         for (const PasswordHealth::Breached &found : health.breached)
-            text += QStringLiteral("  %1: seen %2 times\n")
+            text += QCoreApplication::translate("HealthText", "  %1: seen %2 times\n")
                         .arg(itemName(tables, found.item))
                         .arg(found.count);
         if (!health.breachedProblem.isEmpty())
-            text += QStringLiteral("  The look-up stopped: %1.\n").arg(health.breachedProblem);
+            text += QCoreApplication::translate("HealthText", "  The look-up stopped: %1.\n")
+                        .arg(health.breachedProblem);
     }
     return text;
 }

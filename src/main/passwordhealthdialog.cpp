@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "store/breachedlist.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,27 +13,42 @@
 
 namespace HealthText
 {
-const QString Caption = QStringLiteral("Password Health");
-const QString CheckBreached = QStringLiteral("Check a &Breached-Password List...");
-const QString ListCaption = QStringLiteral("Breached-Password List");
-const QString ListFilter = QStringLiteral("Text files (*.txt);;All files (*)");
-const QString CannotRead = QStringLiteral("Cannot read \"%1\": %2.");
+static QString Caption()
+{
+    return QCoreApplication::translate("HealthText", "Password Health");
+}
+static QString CheckBreached()
+{
+    return QCoreApplication::translate("HealthText", "Check a &Breached-Password List...");
+}
+static QString ListCaption()
+{
+    return QCoreApplication::translate("HealthText", "Breached-Password List");
+}
+static QString ListFilter()
+{
+    return QCoreApplication::translate("HealthText", "Text files (*.txt);;All files (*)");
+}
+static QString CannotRead()
+{
+    return QCoreApplication::translate("HealthText", "Cannot read \"%1\": %2.");
+}
 } // namespace HealthText
 
 PasswordHealthDialog::PasswordHealthDialog(const Keeper &keeper, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_keeper(keeper), m_dialogs(dialogs), m_report(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("dlgPasswordHealth"));
-    setWindowTitle(HealthText::Caption);
+    setWindowTitle(HealthText::Caption());
     m_report->setObjectName(QStringLiteral("memHealth"));
     m_report->setReadOnly(true);
-    m_report->setAccessibleName(HealthText::Caption);
+    m_report->setAccessibleName(HealthText::Caption());
     const RecordTables &tables = m_keeper.tables();
     m_report->setPlainText(passwordHealthText(checkPasswordHealth(tables), tables));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *breached =
-        buttons->addButton(HealthText::CheckBreached, QDialogButtonBox::ActionRole);
+        buttons->addButton(HealthText::CheckBreached(), QDialogButtonBox::ActionRole);
     breached->setObjectName(QStringLiteral("btnBreached"));
     connect(breached, &QPushButton::clicked, this, &PasswordHealthDialog::chooseBreachedList);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -45,7 +61,8 @@ PasswordHealthDialog::PasswordHealthDialog(const Keeper &keeper, Dialogs &dialog
 
 void PasswordHealthDialog::chooseBreachedList()
 {
-    const QString path = m_dialogs.openFileName(HealthText::ListCaption, HealthText::ListFilter);
+    const QString path =
+        m_dialogs.openFileName(HealthText::ListCaption(), HealthText::ListFilter());
     if (!path.isEmpty())
         checkBreached(path);
 }
@@ -55,7 +72,7 @@ bool PasswordHealthDialog::checkBreached(const QString &path)
     BreachedList list;
     QString error;
     if (!list.open(path, &error)) {
-        m_dialogs.showMessage(HealthText::CannotRead.arg(path, error));
+        m_dialogs.showMessage(HealthText::CannotRead().arg(path, error));
         return false;
     }
     const RecordTables &tables = m_keeper.tables();
