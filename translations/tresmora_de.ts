@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AppText</name>
+    <message>
+        <source>Tresmora is already running, and its window is open on this desktop: switch to it from the desktop&apos;s list of windows or its overview.</source>
+        <translation>Tresmora läuft bereits, und sein Fenster ist auf diesem Desktop geöffnet: Wechseln Sie über die Fensterliste oder die Übersicht des Desktops dorthin.</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordText</name>
     <message>
         <source> The previous entry password stays in force.</source>
@@ -107,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>EntryCheckText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>GenerateText</name>
     <message>
         <source>Generate Password...</source>
@@ -126,6 +144,77 @@
     <message>
         <source>The password must be at least %1 characters long: one from each kind of character ticked.</source>
         <translation>Das Passwort muss mindestens %1 Zeichen lang sein: eines aus jeder angekreuzten Zeichenart.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthText</name>
+    <message>
+        <source>Passwords of %1 items looked at.
+</source>
+        <translation>Passwörter von %1 Einträgen geprüft.
+</translation>
+    </message>
+    <message>
+        <source>
+Weak passwords (below %1 bits): %2
+</source>
+        <translation>
+Schwache Passwörter (unter %1 Bit): %2
+</translation>
+    </message>
+    <message>
+        <source>  %1: %2 bits (%3)
+</source>
+        <translation>  %1: %2 Bit (%3)
+</translation>
+    </message>
+    <message>
+        <source>
+Passwords used by more than one item: %1
+</source>
+        <translation>
+Passwörter, die mehrere Einträge verwenden: %1
+</translation>
+    </message>
+    <message>
+        <source>
+Passwords in the breached-password list: %1
+</source>
+        <translation>
+Passwörter in der Liste geleakter Passwörter: %1
+</translation>
+    </message>
+    <message>
+        <source>  %1: seen %2 times
+</source>
+        <translation>  %1: %2-mal gesehen
+</translation>
+    </message>
+    <message>
+        <source>  The look-up stopped: %1.
+</source>
+        <translation>  Die Suche brach ab: %1.
+</translation>
+    </message>
+    <message>
+        <source>Password Health</source>
+        <translation>Passwort-Check</translation>
+    </message>
+    <message>
+        <source>Check a &amp;Breached-Password List...</source>
+        <translation>Liste &amp;geleakter Passwörter prüfen...</translation>
+    </message>
+    <message>
+        <source>Breached-Password List</source>
+        <translation>Liste geleakter Passwörter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +379,17 @@
     </message>
 </context>
 <context>
+    <name>LeftoverText</name>
+    <message>
+        <source>A save of Info File was cut short here (Tresmora or the computer stopped) just after another computer&apos;s version of it had arrived. That version may hold changes Info File lacks: it is kept as %1 in &quot;%2&quot;. Rename it Info.trm to open it.</source>
+        <translation>Ein Speichern der Info-Datei wurde hier abgebrochen (Tresmora oder der Computer hielt an), kurz nachdem die Fassung eines anderen Computers angekommen war. Diese Fassung kann Änderungen enthalten, die der Info-Datei fehlen: Sie wird als %1 in „%2“ aufbewahrt. Benennen Sie sie in Info.trm um, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Saves of Info File were cut short here (Tresmora or the computer stopped) just after another computer&apos;s versions of it had arrived. Those versions may hold changes Info File lacks: they are kept as %1 in &quot;%2&quot;. Rename one Info.trm to open it.</source>
+        <translation>Speichervorgänge der Info-Datei wurden hier abgebrochen (Tresmora oder der Computer hielt an), kurz nachdem Fassungen eines anderen Computers angekommen waren. Diese Fassungen können Änderungen enthalten, die der Info-Datei fehlen: Sie werden als %1 in „%2“ aufbewahrt. Benennen Sie eine in Info.trm um, um sie zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>MainText</name>
     <message>
         <source>&quot;%1&quot; cannot be opened as it is written: it is not a valid address or file name, or no program on this computer opens it. Check it for blanks or characters out of place.</source>
@@ -396,6 +496,34 @@ Tresmora goes on with &quot;%2&quot; and does not read the copies. The Manual sa
 %1
 
 Tresmora arbeitet mit „%2“ weiter und liest die Kopien nicht. Das Handbuch beschreibt, wie Sie sie prüfen.</translation>
+    </message>
+    <message>
+        <source>Your changes kept outside the data folder while Info File could not be opened are all in Info File now:
+
+&quot;%1&quot;
+
+Delete that copy? Answered No, it stays, and Tresmora does not ask about it again until it is started anew.</source>
+        <translation>Ihre Änderungen, die außerhalb des Datenordners aufbewahrt wurden, solange die Info-Datei nicht geöffnet werden konnte, stehen jetzt alle in der Info-Datei:
+
+„%1“
+
+Diese Kopie löschen? Mit Nein bleibt sie, und Tresmora fragt bis zum nächsten Start nicht wieder danach.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted. Delete it yourself once you no longer need it.</source>
+        <translation>„%1“ konnte nicht gelöscht werden. Löschen Sie die Datei selbst, sobald Sie sie nicht mehr brauchen.</translation>
+    </message>
+    <message>
+        <source>The item &quot;%1&quot; you were changing when Tresmora locked is no longer in Info File, so your change to it could not be put back.</source>
+        <translation>Der Eintrag „%1“, den Sie beim Sperren von Tresmora gerade änderten, steht nicht mehr in der Info-Datei; Ihre Änderung daran konnte daher nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Tresmora is locked.</source>
+        <translation>Tresmora ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
     </message>
 </context>
 <context>
@@ -649,6 +777,18 @@ Ihre eigene geschützte Fassung behalten (die ungeschützte Datei wird dann als 
         <source>Stop protecting the files? Info.trm and user.dat will again be only scrambled, and anyone who can read the data folder can read every password in them.</source>
         <translation>Die Dateien nicht mehr schützen? Info.trm und user.dat sind dann wieder nur verschleiert, und wer den Datenordner lesen kann, kann jedes Passwort darin lesen.</translation>
     </message>
+    <message>
+        <source>Info.trm in this data folder was protected when Tresmora last used it on this computer, but now it is not, and user.dat is gone: the files were replaced, by a sync tool or by anyone who can write into the folder.
+
+Setting up anew starts a new, empty Info.trm under a new entry password and keeps the unprotected file beside it as a backup. Exit to look at the folder first, for example to put your protected Info.trm back.</source>
+        <translation>Info.trm in diesem Datenordner war geschützt, als Tresmora sie auf diesem Computer zuletzt benutzte, jetzt aber nicht mehr, und user.dat fehlt: Die Dateien wurden ersetzt, von einem Synchronisierungsprogramm oder von jemandem, der in den Ordner schreiben kann.
+
+Neu einrichten beginnt eine neue, leere Info.trm mit einem neuen Zugangspasswort und bewahrt die ungeschützte Datei daneben als Sicherung auf. Beenden Sie Tresmora, um sich zuerst den Ordner anzusehen, etwa um Ihre geschützte Info.trm zurückzulegen.</translation>
+    </message>
+    <message>
+        <source>Set Up Anew</source>
+        <translation>Neu einrichten</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -855,14 +995,6 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
         <translation>„%1“ ist neben der geschützten „%2“ übrig geblieben und konnte nicht entfernt werden: %3. Sie enthält das Zugangspasswort: Entfernen Sie sie von Hand.</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2. Tresmora will close.</source>
-        <translation>„%1“ kann nicht geöffnet werden: %2. Tresmora wird beendet.</translation>
-    </message>
-    <message>
-        <source> Tresmora will close.</source>
-        <translation> Tresmora wird beendet.</translation>
-    </message>
-    <message>
         <source>Cannot read &quot;%1&quot; to keep it: %2. Tresmora will close.</source>
         <translation>„%1“ kann zum Aufbewahren nicht gelesen werden: %2. Tresmora wird beendet.</translation>
     </message>
@@ -873,14 +1005,6 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
     <message>
         <source>&quot;%1&quot; was found without &quot;%2&quot;. It is kept as &quot;%3&quot;, and a new, empty &quot;%1&quot; is started.</source>
         <translation>„%1“ wurde ohne „%2“ gefunden. Sie wird als „%3“ aufbewahrt, und eine neue, leere „%1“ wird begonnen.</translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>Tresmora</source>
@@ -917,6 +1041,30 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
     <message>
         <source>Password cannot have space character.</source>
         <translation>Das Passwort darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1. Tresmora will close.</source>
+        <translation>%1. Tresmora wird beendet.</translation>
+    </message>
+    <message>
+        <source>%1 Tresmora will close.</source>
+        <translation>%1 Tresmora wird beendet.</translation>
+    </message>
+    <message>
+        <source>user.dat, which holds the entry password, is no longer in the data folder, so Tresmora cannot check the entry password and stays locked. Your changes were saved before the lock.
+
+To go on, exit Tresmora and start it again.</source>
+        <translation>user.dat, die das Zugangspasswort enthält, ist nicht mehr im Datenordner. Tresmora kann das Zugangspasswort daher nicht prüfen und bleibt gesperrt. Ihre Änderungen wurden vor dem Sperren gespeichert.
+
+Um fortzufahren, beenden Sie Tresmora und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Stay Locked</source>
+        <translation>Gesperrt lassen</translation>
+    </message>
+    <message>
+        <source>Exit Tresmora</source>
+        <translation>Tresmora beenden</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1666,10 @@ Jede öffnet sich damit, wenn sie an die Stelle der Info-Datei gelegt wird; lös
     <message>
         <source>Selects the next item found</source>
         <translation>Wählt den nächsten Treffer</translation>
+    </message>
+    <message>
+        <source>Password Health...</source>
+        <translation>Passwort-Check...</translation>
     </message>
 </context>
 <context>

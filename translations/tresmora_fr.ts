@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AppText</name>
+    <message>
+        <source>Tresmora is already running, and its window is open on this desktop: switch to it from the desktop&apos;s list of windows or its overview.</source>
+        <translation>Tresmora est déjà lancé et sa fenêtre est ouverte sur ce bureau&#xa0;: passez-y depuis la liste des fenêtres ou la vue d&apos;ensemble du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordText</name>
     <message>
         <source> The previous entry password stays in force.</source>
@@ -107,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>EntryCheckText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>GenerateText</name>
     <message>
         <source>Generate Password...</source>
@@ -126,6 +144,77 @@
     <message>
         <source>The password must be at least %1 characters long: one from each kind of character ticked.</source>
         <translation>Le mot de passe doit compter au moins %1 caractères&#xa0;: un de chaque type coché.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthText</name>
+    <message>
+        <source>Passwords of %1 items looked at.
+</source>
+        <translation>Mots de passe de %1 éléments examinés.
+</translation>
+    </message>
+    <message>
+        <source>
+Weak passwords (below %1 bits): %2
+</source>
+        <translation>
+Mots de passe faibles (moins de %1 bits)&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>  %1: %2 bits (%3)
+</source>
+        <translation>  %1&#xa0;: %2 bits (%3)
+</translation>
+    </message>
+    <message>
+        <source>
+Passwords used by more than one item: %1
+</source>
+        <translation>
+Mots de passe utilisés par plusieurs éléments&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>
+Passwords in the breached-password list: %1
+</source>
+        <translation>
+Mots de passe présents dans la liste de mots de passe divulgués&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>  %1: seen %2 times
+</source>
+        <translation>  %1&#xa0;: vu %2 fois
+</translation>
+    </message>
+    <message>
+        <source>  The look-up stopped: %1.
+</source>
+        <translation>  La recherche s&apos;est arrêtée&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <source>Password Health</source>
+        <translation>Santé des mots de passe</translation>
+    </message>
+    <message>
+        <source>Check a &amp;Breached-Password List...</source>
+        <translation>Vérifier une liste de mots de passe &amp;divulgués...</translation>
+    </message>
+    <message>
+        <source>Breached-Password List</source>
+        <translation>Liste de mots de passe divulgués</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +379,17 @@
     </message>
 </context>
 <context>
+    <name>LeftoverText</name>
+    <message>
+        <source>A save of Info File was cut short here (Tresmora or the computer stopped) just after another computer&apos;s version of it had arrived. That version may hold changes Info File lacks: it is kept as %1 in &quot;%2&quot;. Rename it Info.trm to open it.</source>
+        <translation>Un enregistrement du fichier Info a été interrompu ici (Tresmora ou l&apos;ordinateur s&apos;est arrêté) juste après l&apos;arrivée de la version d&apos;un autre ordinateur. Cette version peut contenir des modifications absentes du fichier Info&#xa0;: elle est conservée sous %1 dans «&#xa0;%2&#xa0;». Renommez-la Info.trm pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Saves of Info File were cut short here (Tresmora or the computer stopped) just after another computer&apos;s versions of it had arrived. Those versions may hold changes Info File lacks: they are kept as %1 in &quot;%2&quot;. Rename one Info.trm to open it.</source>
+        <translation>Des enregistrements du fichier Info ont été interrompus ici (Tresmora ou l&apos;ordinateur s&apos;est arrêté) juste après l&apos;arrivée de versions d&apos;un autre ordinateur. Ces versions peuvent contenir des modifications absentes du fichier Info&#xa0;: elles sont conservées sous %1 dans «&#xa0;%2&#xa0;». Renommez-en une Info.trm pour l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
     <name>MainText</name>
     <message>
         <source>&quot;%1&quot; cannot be opened as it is written: it is not a valid address or file name, or no program on this computer opens it. Check it for blanks or characters out of place.</source>
@@ -396,6 +496,34 @@ Tresmora goes on with &quot;%2&quot; and does not read the copies. The Manual sa
 %1
 
 Tresmora continue avec «&#xa0;%2&#xa0;» et ne lit pas les copies. Le manuel explique comment les examiner.</translation>
+    </message>
+    <message>
+        <source>Your changes kept outside the data folder while Info File could not be opened are all in Info File now:
+
+&quot;%1&quot;
+
+Delete that copy? Answered No, it stays, and Tresmora does not ask about it again until it is started anew.</source>
+        <translation>Vos modifications conservées hors du dossier de données tant que le fichier Info ne pouvait pas être ouvert sont désormais toutes dans le fichier Info&#xa0;:
+
+«&#xa0;%1&#xa0;»
+
+Supprimer cette copie&#xa0;? Si vous répondez Non, elle reste, et Tresmora ne la redemande pas avant son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted. Delete it yourself once you no longer need it.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé. Supprimez-le vous-même quand vous n&apos;en aurez plus besoin.</translation>
+    </message>
+    <message>
+        <source>The item &quot;%1&quot; you were changing when Tresmora locked is no longer in Info File, so your change to it could not be put back.</source>
+        <translation>L&apos;élément «&#xa0;%1&#xa0;» que vous modifiiez quand Tresmora s&apos;est verrouillé n&apos;est plus dans le fichier Info&#xa0;: votre modification n&apos;a donc pas pu être rétablie.</translation>
+    </message>
+    <message>
+        <source>Tresmora is locked.</source>
+        <translation>Tresmora est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
     </message>
 </context>
 <context>
@@ -649,6 +777,18 @@ Garder votre propre version protégée (le fichier non protégé est alors gard�
         <source>Stop protecting the files? Info.trm and user.dat will again be only scrambled, and anyone who can read the data folder can read every password in them.</source>
         <translation>Ne plus protéger les fichiers&#xa0;? Info.trm et user.dat ne seront de nouveau que brouillés, et quiconque peut lire le dossier de données pourra y lire chaque mot de passe.</translation>
     </message>
+    <message>
+        <source>Info.trm in this data folder was protected when Tresmora last used it on this computer, but now it is not, and user.dat is gone: the files were replaced, by a sync tool or by anyone who can write into the folder.
+
+Setting up anew starts a new, empty Info.trm under a new entry password and keeps the unprotected file beside it as a backup. Exit to look at the folder first, for example to put your protected Info.trm back.</source>
+        <translation>Info.trm dans ce dossier de données était protégé lors de la dernière utilisation de Tresmora sur cet ordinateur, mais ne l&apos;est plus, et user.dat a disparu&#xa0;: les fichiers ont été remplacés, par un outil de synchronisation ou par quiconque peut écrire dans le dossier.
+
+Tout réinstaller crée un nouveau Info.trm vide sous un nouveau mot de passe d&apos;accès et conserve le fichier non protégé à côté comme sauvegarde. Quittez pour examiner d&apos;abord le dossier, par exemple pour y remettre votre Info.trm protégé.</translation>
+    </message>
+    <message>
+        <source>Set Up Anew</source>
+        <translation>Tout réinstaller</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -855,14 +995,6 @@ Chacune s&apos;ouvre avec lui une fois mise à la place du fichier Info&#xa0;; s
         <translation>«&#xa0;%1&#xa0;» est resté à côté de «&#xa0;%2&#xa0;», protégé, et n&apos;a pas pu être supprimé&#xa0;: %3. Il contient le mot de passe d&apos;accès&#xa0;: supprimez-le à la main.</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2. Tresmora will close.</source>
-        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2. Tresmora va se fermer.</translation>
-    </message>
-    <message>
-        <source> Tresmora will close.</source>
-        <translation> Tresmora va se fermer.</translation>
-    </message>
-    <message>
         <source>Cannot read &quot;%1&quot; to keep it: %2. Tresmora will close.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;» pour le garder&#xa0;: %2. Tresmora va se fermer.</translation>
     </message>
@@ -873,14 +1005,6 @@ Chacune s&apos;ouvre avec lui une fois mise à la place du fichier Info&#xa0;; s
     <message>
         <source>&quot;%1&quot; was found without &quot;%2&quot;. It is kept as &quot;%3&quot;, and a new, empty &quot;%1&quot; is started.</source>
         <translation>«&#xa0;%1&#xa0;» a été trouvé sans «&#xa0;%2&#xa0;». Il est gardé sous «&#xa0;%3&#xa0;», et un nouveau «&#xa0;%1&#xa0;», vide, est commencé.</translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tresmora</source>
@@ -917,6 +1041,30 @@ Chacune s&apos;ouvre avec lui une fois mise à la place du fichier Info&#xa0;; s
     <message>
         <source>Password cannot have space character.</source>
         <translation>Le mot de passe ne peut pas contenir d&apos;espace.</translation>
+    </message>
+    <message>
+        <source>%1. Tresmora will close.</source>
+        <translation>%1. Tresmora va se fermer.</translation>
+    </message>
+    <message>
+        <source>%1 Tresmora will close.</source>
+        <translation>%1 Tresmora va se fermer.</translation>
+    </message>
+    <message>
+        <source>user.dat, which holds the entry password, is no longer in the data folder, so Tresmora cannot check the entry password and stays locked. Your changes were saved before the lock.
+
+To go on, exit Tresmora and start it again.</source>
+        <translation>user.dat, qui contient le mot de passe d&apos;accès, n&apos;est plus dans le dossier de données&#xa0;: Tresmora ne peut donc pas vérifier le mot de passe d&apos;accès et reste verrouillé. Vos modifications ont été enregistrées avant le verrouillage.
+
+Pour continuer, quittez Tresmora et relancez-le.</translation>
+    </message>
+    <message>
+        <source>Stay Locked</source>
+        <translation>Rester verrouillé</translation>
+    </message>
+    <message>
+        <source>Exit Tresmora</source>
+        <translation>Quitter Tresmora</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1666,10 @@ Chacune s&apos;ouvre avec lui une fois mise à la place du fichier Info&#xa0;; s
     <message>
         <source>Selects the next item found</source>
         <translation>Sélectionne l&apos;élément trouvé suivant</translation>
+    </message>
+    <message>
+        <source>Password Health...</source>
+        <translation>Santé des mots de passe...</translation>
     </message>
 </context>
 <context>
