@@ -9,16 +9,6 @@
 namespace
 {
 
-QString noItem(const QString &path)
-{
-    return QStringLiteral("There is no item %1.").arg(path);
-}
-
-QString noGroup(const QString &name)
-{
-    return QStringLiteral("There is no group %1.").arg(name);
-}
-
 // The answer of a change: its refusal, or a save that did not happen.
 int answered(const Session &session, const Refusal &refused)
 {

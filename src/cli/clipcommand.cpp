@@ -68,7 +68,7 @@ int runClip(CliContext &context)
             return exit;
         const auto found = session.item(given.constFirst());
         if (!found) {
-            say(QStringLiteral("There is no item %1.").arg(given.constFirst()));
+            say(noItem(given.constFirst()));
             return Refused;
         }
         const TDetail &item = session.tables().Items[found->item];

@@ -29,11 +29,6 @@ QJsonArray lines(const QList<QByteArray> &dscp)
     return array;
 }
 
-QString noItem(const QString &path)
-{
-    return QStringLiteral("There is no item %1.").arg(path);
-}
-
 } // namespace
 
 int runLs(CliContext &context)

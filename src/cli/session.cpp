@@ -172,3 +172,13 @@ QByteArray stored(const QString &given)
 {
     return toBytes(given);
 }
+
+QString noItem(const QString &path)
+{
+    return QStringLiteral("There is no item %1.").arg(path);
+}
+
+QString noGroup(const QString &name)
+{
+    return QStringLiteral("There is no group %1.").arg(name);
+}

@@ -60,3 +60,6 @@ private:
 QString shown(const QByteArray &stored);
 // The stored bytes of a value given on the command line.
 QByteArray stored(const QString &given);
+// What a command says of an item or a group that is not there.
+QString noItem(const QString &path);
+QString noGroup(const QString &name);
