@@ -43,6 +43,21 @@ struct Shared {
     }
 };
 
+// The other computer's version put in place by a rename, read as the newer one, and the copy of
+// our save merged onto it.
+MergeResult mergeCopyOntoTheirs(Shared &s, const QString &copyName, const RecordTables &theirs)
+{
+    if (!writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                         OutsideWrite::ThenRename))
+        qFatal("the other computer's version could not be written");
+    RecordTables fresh;
+    MemoryNodeTree freshTree;
+    if (s.file.readNewer(fresh, freshTree) != State::Newer)
+        qFatal("the other computer's version was not read as newer");
+    s.file.takeNewer();
+    return mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
+}
+
 QByteArray elsewhere()
 {
     return scrambledFixture("two-groups-elsewhere.txt");
@@ -630,15 +645,7 @@ private slots:
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
         QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
         theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                OutsideWrite::ThenRename));
-        RecordTables fresh;
-        MemoryNodeTree freshTree;
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
-
-        const MergeResult merged =
-            mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
+        const MergeResult merged = mergeCopyOntoTheirs(s, copyName, theirs);
         QCOMPARE(merged.collisions, QList<MergeCollision>());
         QCOMPARE(titlesOf(merged.merged),
                  (QByteArrayList{"Home mail", "Work mail", "Mine", "Books", "Theirs"}));
@@ -683,15 +690,7 @@ private slots:
         }
         for (int g = 1; g <= theirs.GroupCount; ++g)
             there.Groups[++there.GroupCount] = theirs.Groups[g];
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(there, LineKey()),
-                                OutsideWrite::ThenRename));
-        RecordTables fresh;
-        MemoryNodeTree freshTree;
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
-
-        const MergeResult merged =
-            mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
+        const MergeResult merged = mergeCopyOntoTheirs(s, copyName, there);
         QCOMPARE(merged.collisions, QList<MergeCollision>());
         QCOMPARE(merged.messages, QStringList());
         QCOMPARE(titlesOf(merged.merged), (QByteArrayList{"Home mail", "Mine", "Books", "Later"}));
