@@ -22,7 +22,7 @@
 
 namespace AppText
 {
-QString WhereItIs()
+static QString WhereItIs()
 {
     return QCoreApplication::translate(
         "AppText", "Tresmora is already running, and its window is open on this desktop: switch "
