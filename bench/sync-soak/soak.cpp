@@ -297,6 +297,8 @@ private:
         }
         if (state == OutsideChanges::State::Same || state == OutsideChanges::State::Newer)
             mergeConflictCopies();
+        for (const QString &text : m_file.deletionsMetIn(m_tables))
+            message(text);
     }
 
     void changeSomething()

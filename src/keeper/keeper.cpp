@@ -169,6 +169,11 @@ MergeResult Keeper::mergeCopy(const ConflictCopy &copy) const
     return mergeConflictCopy(copy, m_open->tables);
 }
 
+QStringList Keeper::deletionsMet()
+{
+    return m_open->file.deletionsMetIn(m_open->tables);
+}
+
 void Keeper::holdNodeText(const QByteArray &text)
 {
     m_open->tables.HeldNodeText = text;

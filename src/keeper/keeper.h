@@ -97,6 +97,9 @@ public:
     ConflictCopy lookAtConflictCopy(const QString &path) const;
     // A readable copy's changes put into the tables; nothing changes.
     MergeResult mergeCopy(const ConflictCopy &copy) const;
+    // What to tell, once, of items deleted here that the tables, as another computer's version
+    // came in, hold changed there: they stay (RecordFile::deletionsMetIn).
+    QStringList deletionsMet();
     // The copies kept outside the data folder while no key opened the file (unsavedplace.h)
     // whose every group and item Info File now holds as they are in the copy: taken up, they
     // may go. None while the tables hold a change the file lacks or saves are refused.

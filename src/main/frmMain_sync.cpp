@@ -106,6 +106,11 @@ void TfrmMain::syncWithDisk()
         lookAtConflictCopies();
         offerToDeleteKeptCopies();
     }
+    // Told once everything that came in is shown.
+    if (m_keeper->isOpen()) {
+        for (const QString &text : m_keeper->deletionsMet())
+            m_platform.dialogs.showMessage(text);
+    }
 }
 
 // The records protected under another entry password (changed on another computer), or protected

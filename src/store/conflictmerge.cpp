@@ -142,8 +142,10 @@ QString copyMergedNotice(const ConflictCopy &copy, const RecordTables &before,
     *box = !result.collisions.isEmpty() || !result.messages.isEmpty();
     if (!*box) {
         const QString cameIn = whatCameIn(before, result.merged);
-        return cameIn.isEmpty() ? ConflictText::MergedNothingNew().arg(name, renamed)
-                                : ConflictText::Merged().arg(name, cameIn);
+        QStringList said{cameIn.isEmpty() ? ConflictText::MergedNothingNew().arg(name, renamed)
+                                          : ConflictText::Merged().arg(name, cameIn)};
+        said << result.notes;
+        return said.join(u' ');
     }
     QStringList parts;
     if (!result.collisions.isEmpty())

@@ -208,6 +208,7 @@ public:
         r.merged = tablesOf(merged, heldNodeText);
         r.collisions = collisions;
         r.messages = messages;
+        r.notes = notes;
         return r;
     }
 
@@ -272,11 +273,10 @@ private:
                 }
                 if (!t.found())
                     continue;
+                // Changed there, it stays; the record file tells of it once, whichever way the
+                // change comes back (deletionsMetIn).
                 if (sameContent(T[t.g].items[t.i], before))
                     dropped[t.g][t.i] = true;
-                else
-                    messages << MergeText::DeletedHereChangedThere().arg(text(before.Title),
-                                                                         text(T[t.g].name));
             }
         }
     }
@@ -285,8 +285,8 @@ private:
     {
         if (!t.found()) {
             M[mergedGroup(og)].items.push_back(mine);
-            messages << MergeText::ChangedHereDeletedThere().arg(text(mine.Title),
-                                                                 text(O[og].name));
+            // It stays as the user here has it: nothing to ask or warn about on this side.
+            notes << MergeText::ChangedHereDeletedThere().arg(text(mine.Title), text(O[og].name));
             return;
         }
         const TDetail &theirs = T[t.g].items[t.i];
@@ -372,6 +372,7 @@ private:
     bool takeOurs;
     QList<MergeCollision> collisions;
     QStringList messages;
+    QStringList notes;
 };
 
 } // namespace
@@ -533,6 +534,45 @@ bool showsChangesOf(const RecordTables &other, const RecordTables &after,
             return true;
     }
     return false;
+}
+
+QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after)
+{
+    const Doc B = docOf(before);
+    const Doc A = docOf(after);
+    const Pairing p = pair(B, A);
+    QList<TDetail> deleted;
+    for (size_t g = 0; g < B.size(); ++g) {
+        for (size_t i = 0; i < B[g].items.size(); ++i) {
+            const TDetail &item = B[g].items[i];
+            if (p.item[g][i].found())
+                continue;
+            // One of several items of a title: another of them left would be taken for it.
+            const int to = p.group[g];
+            bool titleLeft = false;
+            for (size_t j = 0; to >= 0 && j < A[to].items.size(); ++j)
+                titleLeft = titleLeft || A[to].items[j].Title == item.Title;
+            if (!titleLeft)
+                deleted << item;
+        }
+    }
+    return deleted;
+}
+
+StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted)
+{
+    const Doc B{{deleted.Group, {deleted}}};
+    const Doc T = docOf(tables);
+    const Pairing p = pair(B, T);
+    const Pos at = p.item[0][0];
+    if (!at.found())
+        return StillHeld::No;
+    const TDetail &held = T[at.g].items[at.i];
+    // Paired by its values alone, an item whose values are all empty would be any such item.
+    if (held.Title != deleted.Title && deleted.Login.isEmpty() && deleted.Password.isEmpty() &&
+        deleted.URL.isEmpty() && deleted.Dscp.isEmpty())
+        return StillHeld::No;
+    return sameContent(held, deleted) ? StillHeld::AsDeleted : StillHeld::Changed;
 }
 
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)

@@ -28,6 +28,8 @@ struct MergeResult {
     QList<MergeCollision> collisions;
     // Changes kept against the other side's (a group deleted here but given items there stays).
     QStringList messages;
+    // For a quiet line: an item changed here and deleted there, which stays as it is here.
+    QStringList notes;
     // False when both sides' changes together do not fit the tables' capacities: merged is then
     // ours as it stands, and their version must be kept aside whole.
     bool fits = true;
@@ -63,6 +65,15 @@ bool showsChangesOf(const RecordTables &other, const RecordTables &after,
 // the items of first that second has too (as first holds them). Merged onto second with this
 // base, first adds what second lacks and changes nothing second has.
 RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
+
+// The items of before that after no longer holds, neither changed nor renamed, where after holds
+// no other item of that title in the group: the deletions made from one to the other.
+QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after);
+
+// Whether tables hold an item deleted elsewhere: by its group and title, or by its values under
+// another title; as it was deleted, or changed since.
+enum class StillHeld { No, AsDeleted, Changed };
+StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted);
 
 // The items both versions hold that differ, named as second holds them: without a base, which
 // side changed them cannot be told.

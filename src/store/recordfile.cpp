@@ -173,6 +173,8 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     const bool ontoNewer = plain != ours;
     if (!ontoNewer)
         m_outside.tookVersion(bytes);
+    noteDeletions(tables);
+    messages << deletionsMetIn(written);
     m_base = tables;
     m_baseIsLastWrite = true;
     m_unsaved = false;
@@ -220,12 +222,13 @@ RecordFile::alreadyOnDisk(const RecordTables &tables, const std::optional<MergeR
     // Holding just what the tables hold, it is theirs; holding more, the caller reloads it.
     if (ours)
         m_outside.tookVersion(*seen);
+    noteDeletions(tables);
     m_base = tables;
     m_unsaved = false;
-    if (merge) {
-        for (const QString &message : std::as_const(merge->messages))
-            m_report(message);
-    }
+    QStringList messages = merge ? merge->messages : QStringList();
+    messages << deletionsMetIn(merge ? merge->merged : tables);
+    for (const QString &message : std::as_const(messages))
+        m_report(message);
     return ours ? EditSaved::Saved : EditSaved::SavedOntoNewer;
 }
 
@@ -493,8 +496,10 @@ std::optional<RecordTables> RecordFile::likelyBaseOf(const RecordTables &other,
 void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
 {
     // Another computer's version is on both; one of ours may not have reached the other yet.
-    if (!written(versionHash(bytes)))
+    if (!written(versionHash(bytes))) {
         m_shared = tables;
+        deletionsTakenIn(tables);
+    }
 }
 
 std::optional<RecordTables> RecordFile::readCopy(const QByteArray &bytes) const

@@ -106,6 +106,10 @@ public:
     // to other, current itself left out. None when it knows of no other.
     std::optional<RecordTables> likelyBaseOf(const RecordTables &other,
                                              const RecordTables &current) const;
+    // Of this computer's deletions that another computer had not taken yet, those that tables
+    // hold changed: the other computer changed them without having seen the deletion, so they
+    // stay, and this says so, once for each, whichever way the change came (a reload, a merge).
+    QStringList deletionsMetIn(const RecordTables &tables);
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -168,6 +172,11 @@ private:
     void remember(const QByteArray &bytes, const RecordTables &tables);
     // A version read completely from disk: one that another computer wrote is on both.
     void sawVersion(const QByteArray &bytes, const RecordTables &tables);
+    // The items the tables lack that the base had: this computer's deletions, until another
+    // computer's version shows it took them (recordfile_deletions.cpp).
+    void noteDeletions(const RecordTables &tables);
+    // Another computer's version without an item this computer deleted: it took the deletion.
+    void deletionsTakenIn(const RecordTables &other);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
     // Keeps a version beside the file as a numbered backup. While a key is held a plain version
@@ -204,6 +213,8 @@ private:
     RecordTables m_shared;
     // The last few versions written, by hash, with the last version shared when each was.
     std::deque<WrittenVersion> m_written;
+    // Items this computer deleted that no version of the other computer has shown without yet.
+    std::deque<TDetail> m_deletedHere;
     // How often a save merges a version that came in between and writes again, before it keeps
     // the next such version as a backup instead.
     static constexpr int MaxMergeRounds = 4;

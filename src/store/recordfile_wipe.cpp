@@ -20,6 +20,7 @@ void RecordFile::wipeHeldBytes()
         wipeHeld(version.tables);
     }
     m_written.clear();
+    m_deletedHere.clear(); // each item wipes its texts as it goes
 }
 
 void OutsideChanges::wipeSeen()

@@ -283,6 +283,68 @@ private slots:
         QCOMPARE(backups(), QStringList());
     }
 
+    // Deleted here and changed on the other computer at once. The item stays, and this side,
+    // which deleted it, is told in one box: when the sync tool kept the other's version and put
+    // this one's aside (not once for the reload and again for the copy's merge), and when the
+    // other computer merged this one's version and the result comes in.
+    void deletionMetByAChangeThereIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("ownAside");
+        QTest::newRow("this side's version put aside") << true;
+        QTest::newRow("the other computer's merge comes in") << false;
+    }
+    void deletionMetByAChangeThereIsToldOnce()
+    {
+        QFETCH(bool, ownAside);
+        MainWindow m;
+        m.select(m.item(0, 1));
+        m.platform.dialogs.expectConfirm(DeleteItem, true);
+        click(m.ui().btnDelItem);
+        RecordTables theirs = tablesOf(scrambledFixture("two-groups.txt"));
+        theirs.Items[2].Password = "changed there";
+        if (ownAside)
+            QVERIFY(QFile::rename(InfoFile, CopyName));
+        m.platform.dialogs.expectMessage(
+            MergeText::DeletedHereChangedThere().arg("Work mail", "Mail"));
+        QVERIFY(writeAsOutsider(InfoFile, serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        const QStringList kept{"Mail", "  Home mail", "  Work mail", "Shops", "  Books"};
+        QTRY_COMPARE(m.platform.dialogs.pending(), 0);
+        QTRY_COMPARE(QFile::exists(CopyName + ".merged"), ownAside);
+        QCOMPARE(shown(m), kept);
+        QCOMPARE(onDisk(), kept);
+        QCOMPARE(passwordOnDisk("Work mail"), "changed there");
+        QTest::qWait(100); // no second box comes
+        QCOMPARE(backups(), QStringList());
+    }
+
+    // Changed here and deleted on the other computer at once: the change stays as this side has
+    // it, said in the copy's quiet line; the box is the deleting side's.
+    void changeMetByADeletionThereIsQuiet()
+    {
+        MainWindow m;
+        m.select(m.item(0, 1));
+        click(m.ui().cbModify);
+        retype(m.ui().edtLogin, QStringLiteral("mine"));
+        click(m.ui().btnChg);
+        RecordTables theirs = tablesOf(scrambledFixture("two-groups.txt"));
+        theirs.Items[2] = theirs.Items[3];
+        theirs.Items[3] = TDetail();
+        --theirs.ItemCount;
+        QVERIFY(QFile::rename(InfoFile, CopyName));
+        QVERIFY(writeAsOutsider(InfoFile, serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        const QStringList kept{"Mail", "  Home mail", "  Work mail", "Shops", "  Books"};
+        QTRY_COMPARE(onDisk(), kept);
+        QTRY_VERIFY(QFile::exists(CopyName + ".merged"));
+        QCOMPARE(loginOnDisk("Work mail"), "mine");
+        QCOMPARE(m.window->statusBar()->currentMessage(),
+                 ConflictText::Merged().arg(CopyName, "\"Work mail\" in \"Mail\" added") + u' ' +
+                     MergeText::ChangedHereDeletedThere().arg("Work mail", "Mail"));
+        QCOMPARE(m.platform.dialogs.pending(), 0);
+        QCOMPARE(backups(), QStringList());
+    }
+
     // After a lock and an unlock, a copy that appears is named as it is without the lock.
     void copyAppearingAfterAnUnlockIsNamed()
     {

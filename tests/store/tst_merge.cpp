@@ -172,9 +172,7 @@ private slots:
         QTest::newRow("deleted here, changed there: stays")
             << Base << "Mail: Work=w; Shops: Books=b"
             << "Mail: Home=h2, Work=w; Shops: Books=b"
-            << "Mail: Home=h2, Work=w; Shops: Books=b" << C()
-            << QStringList{"\"Home\" in \"Mail\" was deleted on this computer but changed on "
-                           "another one; it stays."};
+            << "Mail: Home=h2, Work=w; Shops: Books=b" << C() << QStringList();
         QTest::newRow("changed here, deleted there: stays")
             << Base << "Mail: Home=h2, Work=w; Shops: Books=b"
             << "Mail: Work=w; Shops: Books=b"
@@ -310,7 +308,10 @@ private slots:
         const MergeResult result = mergeTables(tables(base), tables(ours), tables(theirs));
         QCOMPARE(written(result.merged), merged);
         QCOMPARE(result.collisions, collisions);
-        QCOMPARE(result.messages, messages);
+        // The item changed here stays as this side has it: said, but quietly.
+        QCOMPARE(result.messages + result.notes, messages);
+        for (const QString &note : result.notes)
+            QVERIFY(note.contains("was deleted on another computer but changed on this one"));
         QCOMPARE(result.fits, !QByteArray(QTest::currentDataTag()).contains("not fit"));
 
         // The merged tables are as a load of them would be: keys by place, groups in order.

@@ -153,6 +153,7 @@ Change adding(const QByteArray &title, const QByteArray &group)
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(QList<Change>)
 
 class TestOutsideChanges : public QObject
 {
@@ -698,6 +699,85 @@ private slots:
         QCOMPARE(merged.merged.Items[3].Dscp, added
                                                   ? (QByteArrayList{"one line", "here"})
                                                   : (QByteArrayList{"one line", "here", "there"}));
+    }
+
+    // An item deleted here that the other computer then changed, not having seen the deletion,
+    // stays, and this side, which deleted it, is told once: whether the change comes in by a
+    // reload or a save merged onto it. Not when the other computer had taken the deletion (an
+    // item of that title is then a new one), nor while it holds the item as it was.
+    void deletionMetByAChangeThere_data()
+    {
+        QTest::addColumn<QList<Change>>("there"); // the other computer's versions, one by one
+        QTest::addColumn<bool>("savedOnto");      // the last one met by a save here, else reloaded
+        QTest::addColumn<QStringList>("told");
+        const QStringList met{"\"Work mail\" in \"Mail\" was deleted on this computer but "
+                              "changed on another one; it stays."};
+        const Change changeIt = setting("Work mail", &TDetail::Password, "changed there");
+        const Change other = setting("Books", &TDetail::Login, "other");
+        QTest::newRow("changed there, reloaded") << QList<Change>{changeIt} << false << met;
+        QTest::newRow("changed there, saved onto") << QList<Change>{changeIt} << true << met;
+        QTest::newRow("held as it was, then changed")
+            << QList<Change>{other, changeIt} << false << met;
+        QTest::newRow("held as it was") << QList<Change>{other} << false << QStringList();
+        QTest::newRow("deleted there too, then one of that title added")
+            << QList<Change>{other, deleting("Work mail"), adding("Work mail", "Mail")} << false
+            << QStringList();
+    }
+    void deletionMetByAChangeThere()
+    {
+        QFETCH(QList<Change>, there);
+        QFETCH(bool, savedOnto);
+        QFETCH(QStringList, told);
+        Shared s;
+        RecordTables theirs = s.tables;
+        deleteItem(s.tables, "Work mail");
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        QStringList said;
+        for (qsizetype step = 0; step < there.size(); ++step) {
+            there[step](theirs);
+            QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                    OutsideWrite::ThenRename));
+            if (savedOnto && step == there.size() - 1) {
+                s.tables.Items[2].Dscp << "here";
+                QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+            }
+            RecordTables fresh;
+            MemoryNodeTree freshTree;
+            QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+            s.file.takeNewer();
+            s.tables = fresh;
+            said << s.file.deletionsMetIn(s.tables);
+        }
+        QCOMPARE(s.messages + said, told);
+        if (!told.isEmpty())
+            QVERIFY(titlesOf(s.tables).contains("Work mail"));
+        // Once: a later look tells nothing more.
+        QCOMPARE(s.file.deletionsMetIn(s.tables), QStringList());
+    }
+
+    // Deleting one of two items of a title leaves the other, which is no deletion met.
+    void namesakeLeftIsNoDeletionMet()
+    {
+        Shared s;
+        RecordTables theirs = s.tables;
+        theirs.Items[++theirs.ItemCount] = itemOf("Books", "l2", "p2", {}, "Shops", {}, -1);
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        s.tables = fresh;
+        s.tables.Items[s.tables.ItemCount] = TDetail();
+        --s.tables.ItemCount;
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        theirs.Items[3].Password = "changed there";
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        QCOMPARE(s.file.deletionsMetIn(fresh), QStringList());
+        QCOMPARE(s.messages, QStringList());
     }
 
     // A save written again unchanged carries nothing on: when the sync tool puts it aside, its

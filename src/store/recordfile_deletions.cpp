@@ -1,0 +1,43 @@
+// This computer's deletions against another computer's changes. A merge cannot always tell an
+// item deleted here from one the other computer added, since which of this computer's versions
+// the other built on is a guess; what was deleted here is known for certain. An item deleted here
+// that comes back changed was changed there without the deletion being seen: it stays, and the
+// user who deleted it is told, once; the other computer's user keeps what they have and needs
+// no box.
+#include "store/recordfile.h"
+
+#include "store/wipe.h"
+
+namespace
+{
+// Enough for every deletion between two syncs; the oldest go first.
+constexpr size_t MaxDeletionsHeld = 100;
+} // namespace
+
+void RecordFile::noteDeletions(const RecordTables &tables)
+{
+    for (TDetail &item : deletedBetween(m_base, tables)) {
+        m_deletedHere.push_back(std::move(item));
+        if (m_deletedHere.size() > MaxDeletionsHeld)
+            m_deletedHere.pop_front();
+    }
+}
+
+void RecordFile::deletionsTakenIn(const RecordTables &other)
+{
+    std::erase_if(m_deletedHere,
+                  [&](const TDetail &item) { return stillHeld(other, item) == StillHeld::No; });
+}
+
+QStringList RecordFile::deletionsMetIn(const RecordTables &tables)
+{
+    QStringList told;
+    std::erase_if(m_deletedHere, [&](const TDetail &item) {
+        if (stillHeld(tables, item) != StillHeld::Changed)
+            return false;
+        told << MergeText::DeletedHereChangedThere().arg(QString::fromUtf8(item.Title),
+                                                         QString::fromUtf8(item.Group));
+        return true;
+    });
+    return told;
+}
