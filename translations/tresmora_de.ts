@@ -55,6 +55,44 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt mehr dazu.
+</translation>
+    </message>
+    <message>
+        <source>Tresmora keeps log-in records, items in named groups, behind one entry password.
+It works in its working directory: Info.trm holds the groups and items, user.dat
+the entry password. tresmora-launch chooses the data folder, prepares it and
+starts Tresmora there; see tresmora(1) and tresmora-launch(1).</source>
+        <translation>Tresmora verwahrt Anmeldedaten, Einträge in benannten Gruppen, hinter einem
+Zugangspasswort. Es arbeitet in seinem Arbeitsverzeichnis: Info.trm enthält die
+Gruppen und Einträge, user.dat das Zugangspasswort. tresmora-launch wählt den
+Datenordner, bereitet ihn vor und startet Tresmora dort; siehe tresmora(1) und
+tresmora-launch(1).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>ConflictText</name>
     <message>
         <source>1 item</source>
@@ -111,6 +149,33 @@
     <message>
         <source>change nothing in Info File</source>
         <translation>nichts an der Info-Datei ändern</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tresmora: cannot show a window: this is a Wayland session without an X server, and Qt&apos;s Wayland platform plug-in is not installed.
+Install the package qt6-wayland (sudo apt-get install qt6-wayland) and start Tresmora again.
+</source>
+        <translation>tresmora: kann kein Fenster zeigen: Dies ist eine Wayland-Sitzung ohne X-Server, und Qts Wayland-Plattform-Plug-in ist nicht installiert.
+Installieren Sie das Paket qt6-wayland (sudo apt-get install qt6-wayland) und starten Sie Tresmora erneut.
+</translation>
+    </message>
+    <message>
+        <source>tresmora: cannot show a window: there is no display (neither WAYLAND_DISPLAY nor DISPLAY is set).
+Start Tresmora from a desktop session.
+</source>
+        <translation>tresmora: kann kein Fenster zeigen: Es gibt keine Anzeige (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt).
+Starten Sie Tresmora aus einer Desktop-Sitzung.
+</translation>
+    </message>
+    <message>
+        <source>tresmora: cannot show a window: Qt&apos;s X11 platform plug-in is not installed.
+Install the package libqt6gui6 and start Tresmora again.
+</source>
+        <translation>tresmora: kann kein Fenster zeigen: Qts X11-Plattform-Plug-in ist nicht installiert.
+Installieren Sie das Paket libqt6gui6 und starten Sie Tresmora erneut.
+</translation>
     </message>
 </context>
 <context>

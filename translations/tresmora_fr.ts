@@ -55,6 +55,44 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>Tresmora keeps log-in records, items in named groups, behind one entry password.
+It works in its working directory: Info.trm holds the groups and items, user.dat
+the entry password. tresmora-launch chooses the data folder, prepares it and
+starts Tresmora there; see tresmora(1) and tresmora-launch(1).</source>
+        <translation>Tresmora garde des identifiants, des éléments rangés en groupes nommés, derrière un
+seul mot de passe d&apos;accès. Il travaille dans son répertoire de travail&#xa0;: Info.trm
+contient les groupes et les éléments, user.dat le mot de passe d&apos;accès.
+tresmora-launch choisit le dossier de données, le prépare et y lance Tresmora&#xa0;;
+voir tresmora(1) et tresmora-launch(1).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>ConflictText</name>
     <message>
         <source>1 item</source>
@@ -111,6 +149,33 @@
     <message>
         <source>change nothing in Info File</source>
         <translation>ne rien changer au fichier Info</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tresmora: cannot show a window: this is a Wayland session without an X server, and Qt&apos;s Wayland platform plug-in is not installed.
+Install the package qt6-wayland (sudo apt-get install qt6-wayland) and start Tresmora again.
+</source>
+        <translation>tresmora&#xa0;: impossible d&apos;afficher une fenêtre&#xa0;: cette session Wayland n&apos;a pas de serveur X, et le module de plateforme Wayland de Qt n&apos;est pas installé.
+Installez le paquet qt6-wayland (sudo apt-get install qt6-wayland) et relancez Tresmora.
+</translation>
+    </message>
+    <message>
+        <source>tresmora: cannot show a window: there is no display (neither WAYLAND_DISPLAY nor DISPLAY is set).
+Start Tresmora from a desktop session.
+</source>
+        <translation>tresmora&#xa0;: impossible d&apos;afficher une fenêtre&#xa0;: il n&apos;y a pas d&apos;affichage (ni WAYLAND_DISPLAY ni DISPLAY n&apos;est défini).
+Lancez Tresmora depuis une session de bureau.
+</translation>
+    </message>
+    <message>
+        <source>tresmora: cannot show a window: Qt&apos;s X11 platform plug-in is not installed.
+Install the package libqt6gui6 and start Tresmora again.
+</source>
+        <translation>tresmora&#xa0;: impossible d&apos;afficher une fenêtre&#xa0;: le module de plateforme X11 de Qt n&apos;est pas installé.
+Installez le paquet libqt6gui6 et relancez Tresmora.
+</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -37,7 +38,8 @@ void letQtOptionsThrough(QCommandLineParser &parser)
 CommandLine wrong(const QString &complaint)
 {
     return {CommandLine::Action::Wrong,
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+            QCoreApplication::translate("CommandLine",
+                                        "%1: %2\nTry '%1 --help' for more information.\n")
                 .arg(ProgramName, complaint),
             UsageError};
 }
@@ -50,15 +52,18 @@ CommandLine parseCommandLine(const QStringList &args)
     // Qt's own options are written with one dash (-platform xcb), so one-dash words are whole
     // option names.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Tresmora keeps log-in records, items in named groups, behind one entry password.\n"
         "It works in its working directory: Info.trm holds the groups and items, user.dat\n"
         "the entry password. tresmora-launch chooses the data folder, prepares it and\n"
         "starts Tresmora there; see tresmora(1) and tresmora-launch(1)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     letQtOptionsThrough(parser);
@@ -69,7 +74,7 @@ CommandLine parseCommandLine(const QStringList &args)
         // The parser's usage line names the program only once an application object exists.
         const QString text = parser.helpText();
         return {CommandLine::Action::Help,
-                QStringLiteral("Usage: %1 [options]").arg(ProgramName) +
+                QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(ProgramName) +
                     text.mid(text.indexOf('\n')),
                 0};
     }
@@ -77,26 +82,17 @@ CommandLine parseCommandLine(const QStringList &args)
         return {CommandLine::Action::Version,
                 QStringLiteral("Tresmora %1\n").arg(QLatin1String(ProgramVersion)), 0};
     if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("Unexpected argument '%1'.")
+        return wrong(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst()));
     CommandLine start;
     start.platformGiven = parser.isSet(QStringLiteral("platform"));
     return start;
 }
 
-std::optional<int> handleCommandLine(int argc, char *argv[], bool *platformGiven)
+QStringList argumentsOf(int argc, char *argv[])
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(args);
-    if (line.action == CommandLine::Action::Start) {
-        if (platformGiven)
-            *platformGiven = line.platformGiven;
-        return std::nullopt;
-    }
-    std::FILE *out = line.action == CommandLine::Action::Wrong ? stderr : stdout;
-    std::fputs(line.text.toLocal8Bit().constData(), out);
-    std::fflush(out);
-    return line.exitCode;
+    return args;
 }

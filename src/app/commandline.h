@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // What the command line asks for. The program's own options are read before the application
 // object exists, so --help and --version work without a display and never touch the data folder.
 struct CommandLine {
@@ -18,6 +16,5 @@ struct CommandLine {
 // Reads args (args[0] is the program); the options Qt's application object takes are let through.
 CommandLine parseCommandLine(const QStringList &args);
 
-// Parses argv and prints what it asks for. Returns the exit code when the program ends here,
-// nothing when it starts (and then tells in platformGiven whether -platform was given).
-std::optional<int> handleCommandLine(int argc, char *argv[], bool *platformGiven = nullptr);
+// argv as the parser takes it.
+QStringList argumentsOf(int argc, char *argv[]);

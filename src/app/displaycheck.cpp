@@ -1,5 +1,6 @@
 #include "app/displaycheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -21,23 +22,28 @@ DisplayCheck checkDisplay(const QProcessEnvironment &env, bool platformGiven,
         if (x11 && haveXcb)
             return {QByteArrayLiteral("xcb"), {}};
         return {{},
-                QStringLiteral("tresmora: cannot show a window: this is a Wayland session without "
-                               "an X server, and Qt's Wayland platform plug-in is not installed.\n"
-                               "Install the package qt6-wayland (sudo apt-get install "
-                               "qt6-wayland) and start Tresmora again.\n")};
+                QCoreApplication::translate(
+                    "DisplayCheck",
+                    "tresmora: cannot show a window: this is a Wayland session without "
+                    "an X server, and Qt's Wayland platform plug-in is not installed.\n"
+                    "Install the package qt6-wayland (sudo apt-get install "
+                    "qt6-wayland) and start Tresmora again.\n")};
     }
     if (wayland)
         return {};
     if (!x11)
         return {{},
-                QStringLiteral("tresmora: cannot show a window: there is no display (neither "
-                               "WAYLAND_DISPLAY nor DISPLAY is set).\nStart Tresmora from a "
-                               "desktop session.\n")};
+                QCoreApplication::translate(
+                    "DisplayCheck", "tresmora: cannot show a window: there is no display (neither "
+                                    "WAYLAND_DISPLAY nor DISPLAY is set).\nStart Tresmora from a "
+                                    "desktop session.\n")};
     if (!haveXcb)
         return {{},
-                QStringLiteral("tresmora: cannot show a window: Qt's X11 platform plug-in is not "
-                               "installed.\nInstall the package libqt6gui6 and start Tresmora "
-                               "again.\n")};
+                QCoreApplication::translate(
+                    "DisplayCheck",
+                    "tresmora: cannot show a window: Qt's X11 platform plug-in is not "
+                    "installed.\nInstall the package libqt6gui6 and start Tresmora "
+                    "again.\n")};
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include <QSystemTrayIcon>
 
 #include <cstdio>
+#include <functional>
 
 namespace AppText
 {
@@ -30,19 +31,45 @@ static QString WhereItIs()
 }
 } // namespace AppText
 
+namespace
+{
+// What is printed before the window's application exists, in the user's language. Only when
+// something is printed is an application object made for the translations: a start pays
+// nothing for them.
+QString inUsersLanguage(int &argc, char **argv, const std::function<QString()> &text)
+{
+    QCoreApplication words(argc, argv);
+    installTranslations(words);
+    return text();
+}
+
+void print(std::FILE *out, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), out);
+    std::fflush(out);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     forbidCoreDumps();
     ignoreFileSizeLimitSignal();
-    bool platformGiven = false;
-    if (const auto exitCode = handleCommandLine(argc, argv, &platformGiven))
-        return *exitCode;
+    const QStringList args = argumentsOf(argc, argv);
+    const CommandLine line = parseCommandLine(args);
+    if (line.action != CommandLine::Action::Start) {
+        print(line.action == CommandLine::Action::Wrong ? stderr : stdout,
+              inUsersLanguage(argc, argv, [&] { return parseCommandLine(args).text; }));
+        return line.exitCode;
+    }
     // Checked before the application object, whose failure to start a platform plug-in is an
     // abort with a message about plug-ins; ours says what is missing and which package brings it.
-    const DisplayCheck display = checkDisplay(QProcessEnvironment::systemEnvironment(),
-                                              platformGiven, platformPluginInstalled);
+    const auto checked = [&] {
+        return checkDisplay(QProcessEnvironment::systemEnvironment(), line.platformGiven,
+                            platformPluginInstalled);
+    };
+    const DisplayCheck display = checked();
     if (!display.problem.isEmpty()) {
-        std::fputs(display.problem.toLocal8Bit().constData(), stderr);
+        print(stderr, inUsersLanguage(argc, argv, [&] { return checked().problem; }));
         return 1;
     }
     if (!display.platforms.isEmpty())

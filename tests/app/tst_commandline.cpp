@@ -83,16 +83,37 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
+        QTest::addColumn<QString>("locale");
+        const QString english = QStringLiteral("C.UTF-8");
         QTest::newRow("version") << QStringList{"--version"} << 0
-                                 << QStringLiteral("Tresmora %1\n").arg(ProgramVersion) << "";
+                                 << QStringLiteral("Tresmora %1\n").arg(ProgramVersion) << ""
+                                 << english;
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tresmora [options]"
-                              << "";
+                              << "" << english;
         QTest::newRow("unknown option") << QStringList{"--data"} << 2 << ""
-                                        << "tresmora: Unknown option 'data'.";
+                                        << "tresmora: Unknown option 'data'." << english;
         // Without a display the program says so in its own words and ends, rather than Qt
         // aborting with a message about plug-ins.
-        QTest::newRow("no display") << QStringList{} << 1 << ""
-                                    << "tresmora: cannot show a window: there is no display";
+        QTest::newRow("no display")
+            << QStringList{} << 1 << ""
+            << "tresmora: cannot show a window: there is no display" << english;
+        // What is printed before any window speaks the user's language too, Qt's words in it
+        // included.
+        QTest::newRow("help in German")
+            << QStringList{"--help"} << 0 << "Aufruf: tresmora [Optionen]"
+            << ""
+            << "de_DE.UTF-8";
+        QTest::newRow("help's options in French")
+            << QStringList{"--help"} << 0 << "Afficher la version et quitter."
+            << ""
+            << "fr_FR.UTF-8";
+        QTest::newRow("unknown option in German") << QStringList{"--data"} << 2 << ""
+                                                  << "'tresmora --help' zeigt mehr dazu."
+                                                  << "de_DE.UTF-8";
+        QTest::newRow("no display in German")
+            << QStringList{} << 1 << ""
+            << "tresmora: kann kein Fenster zeigen: Es gibt keine Anzeige"
+            << "de_DE.UTF-8";
     }
 
     void program()
@@ -101,11 +122,13 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QFETCH(QString, locale);
         TestDir dir;
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(TRESMORA_PROGRAM), args);
