@@ -568,11 +568,19 @@ StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted)
     if (!at.found())
         return StillHeld::No;
     const TDetail &held = T[at.g].items[at.i];
-    // Paired by its values alone, an item whose values are all empty would be any such item.
-    if (held.Title != deleted.Title && deleted.Login.isEmpty() && deleted.Password.isEmpty() &&
-        deleted.URL.isEmpty() && deleted.Dscp.isEmpty())
-        return StillHeld::No;
-    return sameContent(held, deleted) ? StillHeld::AsDeleted : StillHeld::Changed;
+    if (sameContent(held, deleted))
+        return StillHeld::AsDeleted;
+    // A change leaves something of the item as it was; an item of that title with nothing of
+    // the deleted one is a new one (paired by values alone, an item of empty values would be
+    // any such item).
+    const auto kept = [](const QByteArray &was, const QByteArray &is) {
+        return !was.isEmpty() && was == is;
+    };
+    bool something = kept(deleted.Login, held.Login) || kept(deleted.Password, held.Password) ||
+                     kept(deleted.URL, held.URL);
+    for (const QByteArray &line : deleted.Dscp)
+        something = something || (!line.trimmed().isEmpty() && held.Dscp.contains(line));
+    return something ? StillHeld::Changed : StillHeld::No;
 }
 
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)

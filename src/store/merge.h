@@ -71,7 +71,8 @@ RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
 QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after);
 
 // Whether tables hold an item deleted elsewhere: by its group and title, or by its values under
-// another title; as it was deleted, or changed since.
+// another title; as it was deleted, or changed since (keeping one of its values or lines: an
+// item of that title with none of them is another item).
 enum class StillHeld { No, AsDeleted, Changed };
 StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted);
 

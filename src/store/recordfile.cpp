@@ -48,6 +48,7 @@ void RecordFile::LoadRecordFile(RecordTables &tables, NodeTree &tree,
         m_notLoaded = data;
     m_base = tables;
     m_shared = tables;
+    ++m_sharedCount;
     sealKeptOutside();
 }
 
@@ -236,7 +237,7 @@ void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables)
 {
     // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
     // other computer's.
-    m_written.push_back({versionHash(bytes), m_shared, tables});
+    m_written.push_back({versionHash(bytes), m_shared, m_sharedCount, tables});
     if (m_written.size() > 8) {
         wipeHeld(m_written.front().shared);
         wipeHeld(m_written.front().tables);
@@ -450,10 +451,16 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
     // may have come from the other computer, and a base later than what the other had would
     // take this computer's changes since for deleted there. The oldest version kept has no known
     // predecessor to tell its own changes by: only its count speaks for it.
+    // Nor one written before the shared version ours was written onto: the other computer's
+    // version grew from that shared one too, which already holds whatever of those it had.
     const RecordTables *closest = &ours.shared;
     int fewest = differing(ours.shared);
     const RecordTables *previous = nullptr;
     for (const WrittenVersion &version : m_written) {
+        if (version.sharedCount != ours.sharedCount) {
+            previous = &version.tables;
+            continue;
+        }
         const int d = differing(version.tables);
         const bool seen =
             previous && showsChangesOf(other, version.tables, *previous, version.shared);
@@ -498,7 +505,7 @@ void RecordFile::sawVersion(const QByteArray &bytes, const RecordTables &tables)
     // Another computer's version is on both; one of ours may not have reached the other yet.
     if (!written(versionHash(bytes))) {
         m_shared = tables;
-        deletionsTakenIn(tables);
+        ++m_sharedCount;
     }
 }
 

@@ -86,6 +86,8 @@ public:
         // The last version known to be on both computers when it was written: what a copy of
         // it that a sync tool kept aside and the other computer's version both grew from.
         RecordTables shared;
+        // Which shared version that was: the versions written since one was read count it.
+        int sharedCount = 0;
         // What it holds.
         RecordTables tables;
         // A later save of this program was written onto it, or, when a sync tool had put it
@@ -172,11 +174,9 @@ private:
     void remember(const QByteArray &bytes, const RecordTables &tables);
     // A version read completely from disk: one that another computer wrote is on both.
     void sawVersion(const QByteArray &bytes, const RecordTables &tables);
-    // The items the tables lack that the base had: this computer's deletions, until another
-    // computer's version shows it took them (recordfile_deletions.cpp).
+    // The items the tables lack that the base had: this computer's deletions
+    // (recordfile_deletions.cpp).
     void noteDeletions(const RecordTables &tables);
-    // Another computer's version without an item this computer deleted: it took the deletion.
-    void deletionsTakenIn(const RecordTables &other);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
     // Keeps a version beside the file as a numbered backup. While a key is held a plain version
@@ -211,9 +211,11 @@ private:
     // The last version read that another computer wrote (or the one loaded): what this
     // computer's versions since and the other's grew from.
     RecordTables m_shared;
+    // How many such versions were read: which one m_shared is.
+    int m_sharedCount = 0;
     // The last few versions written, by hash, with the last version shared when each was.
     std::deque<WrittenVersion> m_written;
-    // Items this computer deleted that no version of the other computer has shown without yet.
+    // Items this computer deleted, until they are told of as changed on the other computer.
     std::deque<TDetail> m_deletedHere;
     // How often a save merges a version that came in between and writes again, before it keeps
     // the next such version as a backup instead.

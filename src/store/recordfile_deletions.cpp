@@ -3,7 +3,8 @@
 // the other built on is a guess; what was deleted here is known for certain. An item deleted here
 // that comes back changed was changed there without the deletion being seen: it stays, and the
 // user who deleted it is told, once; the other computer's user keeps what they have and needs
-// no box.
+// no box. A version of the other computer without the item does not settle it: a conflict copy
+// of an earlier save of its may still bring the change.
 #include "store/recordfile.h"
 
 #include "store/wipe.h"
@@ -21,12 +22,6 @@ void RecordFile::noteDeletions(const RecordTables &tables)
         if (m_deletedHere.size() > MaxDeletionsHeld)
             m_deletedHere.pop_front();
     }
-}
-
-void RecordFile::deletionsTakenIn(const RecordTables &other)
-{
-    std::erase_if(m_deletedHere,
-                  [&](const TDetail &item) { return stillHeld(other, item) == StillHeld::No; });
 }
 
 QStringList RecordFile::deletionsMetIn(const RecordTables &tables)
