@@ -653,6 +653,35 @@ private slots:
         QCOMPARE(merged.merged.Items[3].Password, QByteArray("2"));
     }
 
+    // The other computer added an item onto a save of ours, this one read that version and saved
+    // onto it, and the other then deleted the item. That save, put aside, merges against the
+    // version it was written onto, not against the older save of ours that lacked the item and
+    // so differs least from the other's version: the deletion holds.
+    void copyMergedAgainstNoVersionOlderThanItsOwnBase()
+    {
+        Shared s;
+        s.tables.Items[1].Dscp << "mine";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables theirs = tablesOf(readAllOf("Info.trm"));
+        theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        s.tables = fresh;
+        s.tables.Items[2].Dscp << "here";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        deleteItem(theirs, "Theirs");
+        const MergeResult merged = mergeCopyOntoTheirs(s, copyName, theirs);
+        QCOMPARE(merged.collisions, QList<MergeCollision>());
+        QCOMPARE(titlesOf(merged.merged), (QByteArrayList{"Home mail", "Work mail", "Books"}));
+        QCOMPARE(merged.merged.Items[2].Dscp, QByteArrayList{"here"});
+    }
+
     // The other computer built on a later save of ours, then deleted an item both had and went
     // on changing what that save brought in: our saves up to it differ from its version by as
     // many items, and what it holds of that save's own change shows which one it had. A later
