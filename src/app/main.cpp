@@ -54,6 +54,9 @@ int main(int argc, char *argv[])
 {
     forbidCoreDumps();
     ignoreFileSizeLimitSignal();
+    // What a launcher gave this start to bring a window forward with: handed over to the running
+    // program if there is one.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     const QStringList args = argumentsOf(argc, argv);
     const CommandLine line = parseCommandLine(args);
     if (line.action != CommandLine::Action::Start) {
@@ -90,12 +93,14 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SingleInstance instance(QDir::currentPath());
     if (!instance.claim()) {
-        // Wayland lets no program raise its own window, and without a tray the running one
-        // stays where it is: the user is told where.
+        // Wayland lets no program raise its own window without the launcher's token, and
+        // without a tray the running one stays where it is: without a token the user is told
+        // where.
         const bool cannotComeForward =
             QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             !QSystemTrayIcon::isSystemTrayAvailable();
-        instance.handOverToRunning(dialogs, cannotComeForward ? AppText::WhereItIs() : QString());
+        instance.handOverToRunning(dialogs, activationToken,
+                                   cannotComeForward ? AppText::WhereItIs() : QString());
         return 0;
     }
     // Only now is no other instance writing the data files.
@@ -115,7 +120,7 @@ int main(int argc, char *argv[])
 
     QObject::connect(&frmMain, &TfrmMain::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::showRequested, &frmMain,
-                     &TfrmMain::mnuShowAppClick);
+                     &TfrmMain::showFromAnotherStart);
     frmMain.show();
     frmMain.nameKeptLeftovers(keptLeftovers, QDir::currentPath());
     return app.exec();

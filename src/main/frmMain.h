@@ -123,6 +123,9 @@ public slots:
     void RemoveTrayIcon();
     void AppMinimize();
     void mnuShowAppClick();
+    // Another start in this folder asked for the window, handing over its launcher's activation
+    // token, if any.
+    void showFromAnotherStart(const QByteArray &activationToken);
     void mnuCopyLoginClick() { btnLgnCpyClick(); }
     void mnuCopyPwClick() { btnPwCpyClick(); }
     void mnuGoURLClick() { btnLchClick(); }

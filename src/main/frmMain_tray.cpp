@@ -7,6 +7,7 @@
 #include "platform/usersettings.h"
 #include "ui_frmMain.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -78,6 +79,18 @@ void TfrmMain::mnuShowAppClick()
     m_platform.taskbar.setEntryVisible(this, true);
     ui->mnuShowApp->setEnabled(false);
     restoreWindow(this);
+}
+
+void TfrmMain::showFromAnotherStart(const QByteArray &activationToken)
+{
+    mnuShowAppClick();
+    // A window on screen may be behind others: the start the user just made brings it, or the
+    // box open over it, to the front. A locked window's password box follows on top of it.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
+    if (front->isVisible())
+        bringToFront(front, activationToken);
 }
 
 void TfrmMain::mnuExitAppClick()

@@ -1,6 +1,7 @@
 #include "traywindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWindowStateChangeEvent>
 
@@ -44,4 +45,19 @@ void restoreWindow(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void bringToFront(QWidget *window, const QByteArray &activationToken)
+{
+    window->raise();
+    // Qt's Wayland shell takes the token from the environment when asked to activate a window,
+    // and clears it once used.
+    const bool handed = !activationToken.isEmpty() &&
+                        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (handed)
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    window->activateWindow();
+    // Not left behind for a later activation, nor for the programs started from here.
+    if (handed)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }

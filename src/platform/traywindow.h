@@ -32,3 +32,9 @@ private:
 // Brings a hidden or minimised window back in its former size and place and in front; a window
 // that is shown and not minimised is left as it is.
 void restoreWindow(QWidget *window);
+
+// Brings a shown window in front of the others and gives it the keyboard. Where the desktop lets
+// a window come forward only with its leave (Wayland), that is the activation token given, which
+// a launcher handed to another start of this program; without one the desktop may only mark the
+// window as wanting attention.
+void bringToFront(QWidget *window, const QByteArray &activationToken);

@@ -271,7 +271,7 @@ private slots:
         QVERIFY(running.claim());
         // As the program's main() ties them.
         QObject::connect(&running, &SingleInstance::showRequested, m.window.get(),
-                         &TfrmMain::mnuShowAppClick);
+                         &TfrmMain::showFromAnotherStart);
         m.ui().mnuLock->trigger();
         QVERIFY(m.window->locked());
 
