@@ -536,6 +536,26 @@ bool showsChangesOf(const RecordTables &other, const RecordTables &after,
     return false;
 }
 
+OwnChanges ownChanges(const RecordTables &before, const RecordTables &after)
+{
+    const Doc B = docOf(before);
+    const Doc A = docOf(after);
+    const Pairing p = pair(A, B);
+    OwnChanges own;
+    for (size_t g = 0; g < A.size(); ++g) {
+        for (size_t i = 0; i < A[g].items.size(); ++i) {
+            const TDetail &item = A[g].items[i];
+            const Pos was = p.item[g][i];
+            if (was.found() && sameContent(item, B[was.g].items[was.i]))
+                continue;
+            own.after.Items[++own.after.ItemCount] = item;
+            if (was.found())
+                own.before.Items[++own.before.ItemCount] = B[was.g].items[was.i];
+        }
+    }
+    return own;
+}
+
 QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after)
 {
     const Doc B = docOf(before);

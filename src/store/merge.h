@@ -66,6 +66,16 @@ bool showsChangesOf(const RecordTables &other, const RecordTables &after,
 // base, first adds what second lacks and changes nothing second has.
 RecordTables sharedPart(const RecordTables &first, const RecordTables &second);
 
+// What one computer's user did between two versions of its own: the items added or changed
+// (after), and the changed ones as they were (before). Held against another computer's version
+// by showsChangesOf, it shows whether that one had the later version: unlike what a merge
+// brought in, none of it can have come from the other computer.
+struct OwnChanges {
+    RecordTables before;
+    RecordTables after;
+};
+OwnChanges ownChanges(const RecordTables &before, const RecordTables &after);
+
 // The items of before that after no longer holds, neither changed nor renamed, where after holds
 // no other item of that title in the group: the deletions made from one to the other.
 QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after);

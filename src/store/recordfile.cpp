@@ -110,6 +110,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
     QByteArray bytes;
     const WipeAtExit wipeBytes(seen, ours, plain, bytes);
     QString cameBetween;
+    const OwnChanges own = ownChanges(m_base, tables);
     // Another writer's version put in place between the look at the disk and the swap comes
     // out of the swap: it gets what was written put into it too, and that is written in turn.
     // What came between may already hold everything: then its very bytes go back, not a new
@@ -132,7 +133,7 @@ RecordFile::EditSaved RecordFile::saveChecked(const RecordTables &tables,
         if (!mergedIn.isEmpty())
             removeFileStep(mergedIn);
         mergedIn.clear();
-        remember(bytes, written);
+        remember(bytes, written, own);
         if (swappedOut.isEmpty())
             break;
         std::optional<QByteArray> old = readRegularFile(swappedOut);
@@ -233,11 +234,12 @@ RecordFile::alreadyOnDisk(const RecordTables &tables, const std::optional<MergeR
     return ours ? EditSaved::Saved : EditSaved::SavedOntoNewer;
 }
 
-void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables)
+void RecordFile::remember(const QByteArray &bytes, const RecordTables &tables,
+                          const OwnChanges &own)
 {
     // A conflict copy is one of the last few saves, kept aside while the sync tool carried the
     // other computer's.
-    m_written.push_back({versionHash(bytes), m_shared, m_sharedCount, tables});
+    m_written.push_back({versionHash(bytes), m_shared, m_sharedCount, tables, own});
     if (m_written.size() > 8) {
         wipeHeld(m_written.front().shared);
         wipeHeld(m_written.front().tables);
@@ -453,11 +455,23 @@ const RecordTables &RecordFile::likelyCommonVersion(const WrittenVersion &ours,
     // predecessor to tell its own changes by: only its count speaks for it.
     // Nor one written before the shared version ours was written onto: the other computer's
     // version grew from that shared one too, which already holds whatever of those it had.
-    const RecordTables *closest = &ours.shared;
-    int fewest = differing(ours.shared);
-    const RecordTables *previous = nullptr;
+    // And none from before the latest version whose own changes, what this computer's user did
+    // in it, the other shows: it had that one.
+    const WrittenVersion *had = nullptr;
     for (const WrittenVersion &version : m_written) {
-        if (version.sharedCount != ours.sharedCount) {
+        if (version.sharedCount == ours.sharedCount &&
+            showsChangesOf(other, version.own.after, version.own.before, version.own.before))
+            had = &version;
+        if (&version == &ours)
+            break;
+    }
+    const RecordTables *closest = had ? &had->tables : &ours.shared;
+    int fewest = differing(*closest);
+    const RecordTables *previous = nullptr;
+    bool fromHad = !had;
+    for (const WrittenVersion &version : m_written) {
+        fromHad = fromHad || &version == had;
+        if (version.sharedCount != ours.sharedCount || !fromHad) {
             previous = &version.tables;
             continue;
         }

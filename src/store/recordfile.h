@@ -90,6 +90,8 @@ public:
         int sharedCount = 0;
         // What it holds.
         RecordTables tables;
+        // What this computer's user changed in it: what shows that another computer had it.
+        OwnChanges own;
         // A later save of this program was written onto it, or, when a sync tool had put it
         // aside, took its changes from its copy: they are in what followed.
         bool carriedOn = false;
@@ -171,7 +173,7 @@ private:
     // The tables' changes since the base put into another writer's version found on disk.
     MergeResult mergeOntoNewer(const RecordTables &tables, const RecordTables &theirs);
     // One more version written, with the last version known to be on both computers.
-    void remember(const QByteArray &bytes, const RecordTables &tables);
+    void remember(const QByteArray &bytes, const RecordTables &tables, const OwnChanges &own);
     // A version read completely from disk: one that another computer wrote is on both.
     void sawVersion(const QByteArray &bytes, const RecordTables &tables);
     // The items the tables lack that the base had: this computer's deletions

@@ -809,6 +809,33 @@ private slots:
         QCOMPARE(s.messages, QStringList());
     }
 
+    // This computer added an item, then changed another; the other computer had that version,
+    // deleted the item and changed the other one further. The version from before the item
+    // differs least from the other's, but what the user here changed next is there: the other
+    // had that later version, so a later save put aside merges against it, and the deletion holds
+    // rather than the item looking added here.
+    void copyMergedAgainstTheLatestSaveTheOtherHad()
+    {
+        Shared s;
+        s.tables.Items[++s.tables.ItemCount] = itemOf("Mine", "m", "1", {}, "Shops", {}, -1);
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        s.tables.Items[1].Dscp << "here";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables theirs = tablesOf(readAllOf("Info.trm"));
+        s.tables.Items[2].Login = "later";
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
+        QVERIFY(writeAllTo(copyName, readAllOf("Info.trm")));
+        deleteItem(theirs, "Mine");
+        theirs.Items[1].Dscp << "there";
+        const MergeResult merged = mergeCopyOntoTheirs(s, copyName, theirs);
+        QCOMPARE(merged.collisions, QList<MergeCollision>());
+        QCOMPARE(titlesOf(merged.merged), (QByteArrayList{"Home mail", "Work mail", "Books"}));
+        QCOMPARE(merged.merged.Items[1].Dscp.mid(merged.merged.Items[1].Dscp.size() - 2),
+                 (QByteArrayList{"here", "there"}));
+        QCOMPARE(merged.merged.Items[2].Login, QByteArray("later"));
+    }
+
     // A save written again unchanged carries nothing on: when the sync tool puts it aside, its
     // changes are still merged from the copy.
     void copyOfASaveWrittenTwiceIsMerged()
