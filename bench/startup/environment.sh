@@ -12,4 +12,7 @@ mkdir -p "$1/tmp"
 export TMPDIR=$1/tmp
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$1/runtime/no-bus
 export QT_QPA_PLATFORM=xcb
-unset QT_ACCESSIBILITY QT_DEBUG_PLUGINS QT_LOGGING_RULES SESSION_MANAGER
+unset QT_ACCESSIBILITY QT_DEBUG_PLUGINS QT_LOGGING_RULES SESSION_MANAGER LANGUAGE
+# LOCALE=de_DE.UTF-8 runs every case in that language: the program then loads its translation
+# and Qt's. English by default, which loads none.
+export LC_ALL=${LOCALE:-C.UTF-8}

@@ -297,7 +297,7 @@ private:
         }
         if (state == OutsideChanges::State::Same || state == OutsideChanges::State::Newer)
             mergeConflictCopies();
-        for (const QString &text : m_file.deletionsMetIn(m_tables))
+        for (const QString &text : m_file.takeDeletionsMet())
             message(text);
     }
 

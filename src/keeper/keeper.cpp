@@ -171,7 +171,7 @@ MergeResult Keeper::mergeCopy(const ConflictCopy &copy) const
 
 QStringList Keeper::deletionsMet()
 {
-    return m_open->file.deletionsMetIn(m_open->tables);
+    return m_open->file.takeDeletionsMet();
 }
 
 void Keeper::holdNodeText(const QByteArray &text)

@@ -97,8 +97,8 @@ public:
     ConflictCopy lookAtConflictCopy(const QString &path) const;
     // A readable copy's changes put into the tables; nothing changes.
     MergeResult mergeCopy(const ConflictCopy &copy) const;
-    // What to tell, once, of items deleted here that the tables, as another computer's version
-    // came in, hold changed there: they stay (RecordFile::deletionsMetIn).
+    // What to tell, once, of items deleted here that another computer's version, taken since the
+    // last call, holds changed there: they stay (RecordFile::takeDeletionsMet).
     QStringList deletionsMet();
     // The copies kept outside the data folder while no key opened the file (unsavedplace.h)
     // whose every group and item Info File now holds as they are in the copy: taken up, they

@@ -537,6 +537,7 @@ void RecordFile::takeNewer()
     if (m_newer) {
         m_base = std::move(*m_newer);
         m_baseIsLastWrite = m_outside.seen() && versionHash(*m_outside.seen()) == m_lastWrittenHash;
+        m_deletionsMet << deletionsMetIn(m_base);
     }
     m_newer.reset();
     // What a partial load left out goes aside before the tables stop showing that load.

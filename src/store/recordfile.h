@@ -110,10 +110,10 @@ public:
     // to other, current itself left out. None when it knows of no other.
     std::optional<RecordTables> likelyBaseOf(const RecordTables &other,
                                              const RecordTables &current) const;
-    // Of this computer's deletions that another computer had not taken yet, those that tables
-    // hold changed: the other computer changed them without having seen the deletion, so they
-    // stay, and this says so, once for each, whichever way the change came (a reload, a merge).
-    QStringList deletionsMetIn(const RecordTables &tables);
+    // Items deleted here that the version takeNewer took holds changed: the other computer
+    // changed them without having seen the deletion, so they stay, and this says so, once for
+    // each, whichever way the change came (a save merging it reports it at once).
+    QStringList takeDeletionsMet();
     // Reads another copy of the record file (a sync tool's conflict copy) completely, opening it
     // with the key held; none when any part of it cannot be read.
     std::optional<RecordTables> readCopy(const QByteArray &bytes) const;
@@ -179,6 +179,8 @@ private:
     // The items the tables lack that the base had: this computer's deletions
     // (recordfile_deletions.cpp).
     void noteDeletions(const RecordTables &tables);
+    // Of this computer's deletions, those that tables hold changed, taken out of those held.
+    QStringList deletionsMetIn(const RecordTables &tables);
     // Keeps what a partial load left out as a backup, once; false when that failed.
     bool keepNotLoaded();
     // Keeps a version beside the file as a numbered backup. While a key is held a plain version
@@ -219,6 +221,8 @@ private:
     std::deque<WrittenVersion> m_written;
     // Items this computer deleted, until they are told of as changed on the other computer.
     std::deque<TDetail> m_deletedHere;
+    // Of those, the ones the version last taken holds changed, until the caller takes them.
+    QStringList m_deletionsMet;
     // How often a save merges a version that came in between and writes again, before it keeps
     // the next such version as a backup instead.
     static constexpr int MaxMergeRounds = 4;

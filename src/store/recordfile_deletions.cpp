@@ -17,11 +17,20 @@ constexpr size_t MaxDeletionsHeld = 100;
 
 void RecordFile::noteDeletions(const RecordTables &tables)
 {
+    // One made anew here is no change of the other computer's.
+    std::erase_if(m_deletedHere, [&](const TDetail &item) {
+        return stillHeld(tables, item) != StillHeld::No && stillHeld(m_base, item) == StillHeld::No;
+    });
     for (TDetail &item : deletedBetween(m_base, tables)) {
         m_deletedHere.push_back(std::move(item));
         if (m_deletedHere.size() > MaxDeletionsHeld)
             m_deletedHere.pop_front();
     }
+}
+
+QStringList RecordFile::takeDeletionsMet()
+{
+    return std::exchange(m_deletionsMet, {});
 }
 
 QStringList RecordFile::deletionsMetIn(const RecordTables &tables)

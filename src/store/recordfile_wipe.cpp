@@ -21,6 +21,9 @@ void RecordFile::wipeHeldBytes()
     }
     m_written.clear();
     m_deletedHere.clear(); // each item wipes its texts as it goes
+    for (QString &text : m_deletionsMet)
+        wipeHeld(text);
+    m_deletionsMet.clear();
 }
 
 void OutsideChanges::wipeSeen()

@@ -775,13 +775,13 @@ private slots:
             QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
             s.file.takeNewer();
             s.tables = fresh;
-            said << s.file.deletionsMetIn(s.tables);
+            said << s.file.takeDeletionsMet();
         }
         QCOMPARE(s.messages + said, told);
         if (!told.isEmpty())
             QVERIFY(titlesOf(s.tables).contains("Work mail"));
         // Once: a later look tells nothing more.
-        QCOMPARE(s.file.deletionsMetIn(s.tables), QStringList());
+        QCOMPARE(s.file.takeDeletionsMet(), QStringList());
     }
 
     // Deleting one of two items of a title leaves the other, which is no deletion met.
@@ -805,7 +805,30 @@ private slots:
                                 OutsideWrite::ThenRename));
         QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
         s.file.takeNewer();
-        QCOMPARE(s.file.deletionsMetIn(fresh), QStringList());
+        QCOMPARE(s.file.takeDeletionsMet(), QStringList());
+        QCOMPARE(s.messages, QStringList());
+    }
+
+    // An item deleted and then made anew here, keeping some of its values, is no change of the
+    // other computer's: nothing is told when it is saved or comes back.
+    void deletionMadeAnewHereIsNoDeletionMet()
+    {
+        Shared s;
+        const TDetail was = s.tables.Items[2];
+        deleteItem(s.tables, "Work mail");
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        s.tables.Items[++s.tables.ItemCount] =
+            itemOf("Work mail", was.Login, "a new one", {}, "Mail", {}, -1);
+        QVERIFY(s.file.SaveRecordFile(s.tables));
+        RecordTables theirs = s.tables;
+        theirs.Items[s.tables.ItemCount].Dscp << "there";
+        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                OutsideWrite::ThenRename));
+        RecordTables fresh;
+        MemoryNodeTree freshTree;
+        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+        s.file.takeNewer();
+        QCOMPARE(s.file.takeDeletionsMet(), QStringList());
         QCOMPARE(s.messages, QStringList());
     }
 
