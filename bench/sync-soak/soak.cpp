@@ -538,10 +538,11 @@ struct BoxSeen {
 
 // A true collision: the same item changed on both sides, each change made before its side had
 // seen the other's (neither the edit's line nor a later change of its side in what the other
-// side held), or changed on one and deleted on the other. Changes linked that way are one
-// collision. Each box is then held against the collisions of the items it names, the latest one
-// begun before it: a box naming an item without one is not a true collision; a second box for one
-// collision, on either side, is one too many. Prints every box and returns how many were either.
+// side held), or changed on one and deleted on the other. Changes linked that way, with no box
+// naming the item between them, are one collision. Each box is then held against the collisions of
+// the items it names, the latest one begun before it: a box naming an item without one is not a
+// true collision; a second box for one collision, on either side, is one too many. Prints every box
+// and returns how many were either.
 int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int> &count)
 {
     std::map<QByteArray, std::vector<ItemChange>> changes;
@@ -572,9 +573,24 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
             }
         }
     }
-    // Collisions: changes of one item linked by pairs made on both sides unseen by each other.
+    // Collisions: changes of one item linked by pairs made on both sides unseen by each other,
+    // and not told apart by a box naming it: what either user did after a box for the item is
+    // a new event, not the one the box told of (a change the box kept aside in a merged copy
+    // would otherwise stay unseen by the other side for ever).
+    std::map<QByteArray, std::vector<qint64>> boxedAt;
+    for (const BoxSeen &box : boxes) {
+        for (const QByteArray &title : box.titles)
+            boxedAt[title].push_back(box.at);
+    }
     int collisions = 0;
     for (auto &[title, of] : changes) {
+        const auto boxBetween = [&, &title = title](qint64 a, qint64 b) {
+            for (const qint64 at : boxedAt[title]) {
+                if (std::min(a, b) < at && at <= std::max(a, b))
+                    return true;
+            }
+            return false;
+        };
         std::vector<int> root(of.size());
         for (size_t k = 0; k < of.size(); ++k)
             root[k] = int(k);
@@ -587,7 +603,8 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
         for (size_t i = 0; i < of.size(); ++i) {
             for (size_t j = i + 1; j < of.size(); ++j) {
                 const ItemChange &x = of[i], &y = of[j];
-                if (x.side == y.side || (x.token.isEmpty() && y.token.isEmpty()))
+                if (x.side == y.side || (x.token.isEmpty() && y.token.isEmpty()) ||
+                    boxBetween(x.at, y.at))
                     continue;
                 // Seen: the line itself, or a later change of that side, which came with it.
                 const bool xUnseen = y.seen < x.number && !y.knew.contains(x.token);
