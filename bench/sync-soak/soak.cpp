@@ -586,7 +586,8 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
     for (auto &[title, of] : changes) {
         const auto boxBetween = [&, &title = title](qint64 a, qint64 b) {
             for (const qint64 at : boxedAt[title]) {
-                if (std::min(a, b) < at && at <= std::max(a, b))
+                // A box that comes with a change (during its save) is about that change.
+                if (std::min(a, b) < at && at < std::max(a, b))
                     return true;
             }
             return false;
