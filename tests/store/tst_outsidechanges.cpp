@@ -43,9 +43,8 @@ struct Shared {
     }
 };
 
-// The other computer's version put in place by a rename, read as the newer one, and the copy of
-// our save merged onto it.
-MergeResult mergeCopyOntoTheirs(Shared &s, const QString &copyName, const RecordTables &theirs)
+// The other computer's version put in place by a rename, read as the newer one and taken.
+RecordTables theirsTaken(Shared &s, const RecordTables &theirs)
 {
     if (!writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
                          OutsideWrite::ThenRename))
@@ -55,6 +54,13 @@ MergeResult mergeCopyOntoTheirs(Shared &s, const QString &copyName, const Record
     if (s.file.readNewer(fresh, freshTree) != State::Newer)
         qFatal("the other computer's version was not read as newer");
     s.file.takeNewer();
+    return fresh;
+}
+
+// That, and the copy of our save merged onto it.
+MergeResult mergeCopyOntoTheirs(Shared &s, const QString &copyName, const RecordTables &theirs)
+{
+    const RecordTables fresh = theirsTaken(s, theirs);
     return mergeConflictCopy(lookAtConflictCopy(s.file, copyName, fresh), fresh);
 }
 
@@ -664,13 +670,7 @@ private slots:
         QVERIFY(s.file.SaveRecordFile(s.tables));
         RecordTables theirs = tablesOf(readAllOf("Info.trm"));
         theirs.Items[++theirs.ItemCount] = itemOf("Theirs", "t", "t", {}, "Shops", {}, -1);
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                OutsideWrite::ThenRename));
-        RecordTables fresh;
-        MemoryNodeTree freshTree;
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
-        s.tables = fresh;
+        s.tables = theirsTaken(s, theirs);
         s.tables.Items[2].Dscp << "here";
         QVERIFY(s.file.SaveRecordFile(s.tables));
         const QString copyName = "Info.sync-conflict-20240102-101010-ABCDEFG.trm";
@@ -764,17 +764,19 @@ private slots:
         QStringList said;
         for (qsizetype step = 0; step < there.size(); ++step) {
             there[step](theirs);
-            QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                    OutsideWrite::ThenRename));
             if (savedOnto && step == there.size() - 1) {
+                QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
+                                        OutsideWrite::ThenRename));
                 s.tables.Items[2].Dscp << "here";
                 QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
+                RecordTables fresh;
+                MemoryNodeTree freshTree;
+                QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
+                s.file.takeNewer();
+                s.tables = fresh;
+            } else {
+                s.tables = theirsTaken(s, theirs);
             }
-            RecordTables fresh;
-            MemoryNodeTree freshTree;
-            QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-            s.file.takeNewer();
-            s.tables = fresh;
             said << s.file.takeDeletionsMet();
         }
         QCOMPARE(s.messages + said, told);
@@ -790,21 +792,12 @@ private slots:
         Shared s;
         RecordTables theirs = s.tables;
         theirs.Items[++theirs.ItemCount] = itemOf("Books", "l2", "p2", {}, "Shops", {}, -1);
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                OutsideWrite::ThenRename));
-        RecordTables fresh;
-        MemoryNodeTree freshTree;
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
-        s.tables = fresh;
+        s.tables = theirsTaken(s, theirs);
         s.tables.Items[s.tables.ItemCount] = TDetail();
         --s.tables.ItemCount;
         QVERIFY(s.file.SaveRecordFile(s.tables));
         theirs.Items[3].Password = "changed there";
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                OutsideWrite::ThenRename));
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
+        theirsTaken(s, theirs);
         QCOMPARE(s.file.takeDeletionsMet(), QStringList());
         QCOMPARE(s.messages, QStringList());
     }
@@ -822,12 +815,7 @@ private slots:
         QVERIFY(s.file.SaveRecordFile(s.tables));
         RecordTables theirs = s.tables;
         theirs.Items[s.tables.ItemCount].Dscp << "there";
-        QVERIFY(writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
-                                OutsideWrite::ThenRename));
-        RecordTables fresh;
-        MemoryNodeTree freshTree;
-        QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-        s.file.takeNewer();
+        theirsTaken(s, theirs);
         QCOMPARE(s.file.takeDeletionsMet(), QStringList());
         QCOMPARE(s.messages, QStringList());
     }
