@@ -303,6 +303,8 @@ private:
 
     void changeSomething()
     {
+        // What the check needs to tell a box this change's save shows from one before it.
+        log("changing");
         const QByteArray token = m_side.toUtf8() + QByteArray::number(++m_made);
         int groupItems = 0;
         const int g = int(m_random.bounded(1, m_tables.GroupCount + 1));
@@ -534,6 +536,7 @@ struct BoxSeen {
     QByteArray text;
     QByteArrayList titles;
     qint64 at = 0;
+    int withChange = 0; // the change of its side whose save showed it; 0 for none
 };
 
 // A true collision: the same item changed on both sides, each change made before its side had
@@ -553,6 +556,8 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
             continue;
         ItemChange *pending = nullptr;
         QByteArray pendingBox;
+        // Boxes shown since this side began its next change: that change came with them.
+        std::vector<size_t> sinceChange;
         while (!log.atEnd()) {
             const QByteArray line = log.readLine().trimmed();
             const QByteArrayList parts = line.split(' ');
@@ -563,12 +568,19 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
                               parts[7].toInt(), QSet<QByteArray>(parts.begin() + 9, parts.end()), 0,
                               -1});
                 pending = &of.back();
+                for (const size_t b : sinceChange)
+                    boxes[b].withChange = pending->number;
+                sinceChange.clear();
+            } else if (parts[0] == "changing" || parts[0] == "add" || parts[0] == "edit" ||
+                       parts[0] == "delete") {
+                sinceChange.clear();
             } else if (parts[0] == "at" && pending) {
                 pending->at = parts.value(1).toLongLong();
                 pending = nullptr;
             } else if (parts[0] == "box") {
                 pendingBox = line.mid(4);
             } else if (parts[0] == "names") {
+                sinceChange.push_back(boxes.size());
                 boxes.push_back({side, pendingBox, parts.mid(2), parts.value(1).toLongLong()});
             }
         }
@@ -577,17 +589,21 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
     // and not told apart by a box naming it: what either user did after a box for the item is
     // a new event, not the one the box told of (a change the box kept aside in a merged copy
     // would otherwise stay unseen by the other side for ever).
-    std::map<QByteArray, std::vector<qint64>> boxedAt;
+    std::map<QByteArray, std::vector<const BoxSeen *>> boxesNaming;
     for (const BoxSeen &box : boxes) {
         for (const QByteArray &title : box.titles)
-            boxedAt[title].push_back(box.at);
+            boxesNaming[title].push_back(&box);
     }
     int collisions = 0;
     for (auto &[title, of] : changes) {
-        const auto boxBetween = [&, &title = title](qint64 a, qint64 b) {
-            for (const qint64 at : boxedAt[title]) {
-                // A box that comes with a change (during its save) is about that change.
-                if (std::min(a, b) < at && at < std::max(a, b))
+        const auto boxBetween = [&, &title = title](const ItemChange &x, const ItemChange &y) {
+            for (const BoxSeen *box : boxesNaming[title]) {
+                // A box that came with one of them (during its save) is about that change.
+                const auto with = [&](const ItemChange &c) {
+                    return box->side == c.side && box->withChange == c.number;
+                };
+                if (!with(x) && !with(y) && std::min(x.at, y.at) < box->at &&
+                    box->at < std::max(x.at, y.at))
                     return true;
             }
             return false;
@@ -605,7 +621,7 @@ int classifyBoxes(const std::map<QString, QString> &logs, std::map<QString, int>
             for (size_t j = i + 1; j < of.size(); ++j) {
                 const ItemChange &x = of[i], &y = of[j];
                 if (x.side == y.side || (x.token.isEmpty() && y.token.isEmpty()) ||
-                    boxBetween(x.at, y.at))
+                    boxBetween(x, y))
                     continue;
                 // Seen: the line itself, or a later change of that side, which came with it.
                 const bool xUnseen = y.seen < x.number && !y.knew.contains(x.token);
