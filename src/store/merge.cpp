@@ -579,10 +579,11 @@ QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &af
     return deleted;
 }
 
-StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted)
+namespace
+{
+StillHeld stillHeldIn(const Doc &T, const TDetail &deleted)
 {
     const Doc B{{deleted.Group, {deleted}}};
-    const Doc T = docOf(tables);
     const Pairing p = pair(B, T);
     const Pos at = p.item[0][0];
     if (!at.found())
@@ -601,6 +602,17 @@ StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted)
     for (const QByteArray &line : deleted.Dscp)
         something = something || (!line.trimmed().isEmpty() && held.Dscp.contains(line));
     return something ? StillHeld::Changed : StillHeld::No;
+}
+} // namespace
+
+std::vector<StillHeld> stillHeld(const RecordTables &tables, const std::deque<TDetail> &deleted)
+{
+    const Doc T = docOf(tables);
+    std::vector<StillHeld> held;
+    held.reserve(deleted.size());
+    for (const TDetail &item : deleted)
+        held.push_back(stillHeldIn(T, item));
+    return held;
 }
 
 QList<MergeCollision> changedInBoth(const RecordTables &first, const RecordTables &second)

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <deque>
+#include <vector>
+
 // Putting two computers' changes together: this computer's changes since a version both started
 // from (the base) are applied one by one onto the other computer's version. Items are matched by
 // their group, their title and their order among the group's items of that title, after the items
@@ -80,11 +83,11 @@ OwnChanges ownChanges(const RecordTables &before, const RecordTables &after);
 // no other item of that title in the group: the deletions made from one to the other.
 QList<TDetail> deletedBetween(const RecordTables &before, const RecordTables &after);
 
-// Whether tables hold an item deleted elsewhere: by its group and title, or by its values under
-// another title; as it was deleted, or changed since (keeping one of its values or lines: an
-// item of that title with none of them is another item).
+// Whether tables hold each of some items deleted elsewhere: by its group and title, or by its
+// values under another title; as it was deleted, or changed since (keeping one of its values or
+// lines: an item of that title with none of them is another item).
 enum class StillHeld { No, AsDeleted, Changed };
-StillHeld stillHeld(const RecordTables &tables, const TDetail &deleted);
+std::vector<StillHeld> stillHeld(const RecordTables &tables, const std::deque<TDetail> &deleted);
 
 // The items both versions hold that differ, named as second holds them: without a base, which
 // side changed them cannot be told.

@@ -18,9 +18,16 @@ constexpr size_t MaxDeletionsHeld = 100;
 void RecordFile::noteDeletions(const RecordTables &tables)
 {
     // One made anew here is no change of the other computer's.
-    std::erase_if(m_deletedHere, [&](const TDetail &item) {
-        return stillHeld(tables, item) != StillHeld::No && stillHeld(m_base, item) == StillHeld::No;
-    });
+    if (!m_deletedHere.empty()) {
+        const std::vector<StillHeld> now = stillHeld(tables, m_deletedHere);
+        const std::vector<StillHeld> before = stillHeld(m_base, m_deletedHere);
+        std::deque<TDetail> kept;
+        for (size_t k = 0; k < m_deletedHere.size(); ++k) {
+            if (now[k] == StillHeld::No || before[k] != StillHeld::No)
+                kept.push_back(std::move(m_deletedHere[k]));
+        }
+        m_deletedHere = std::move(kept);
+    }
     for (TDetail &item : deletedBetween(m_base, tables)) {
         m_deletedHere.push_back(std::move(item));
         if (m_deletedHere.size() > MaxDeletionsHeld)
@@ -35,13 +42,19 @@ QStringList RecordFile::takeDeletionsMet()
 
 QStringList RecordFile::deletionsMetIn(const RecordTables &tables)
 {
+    if (m_deletedHere.empty())
+        return {};
+    const std::vector<StillHeld> held = stillHeld(tables, m_deletedHere);
     QStringList told;
-    std::erase_if(m_deletedHere, [&](const TDetail &item) {
-        if (stillHeld(tables, item) != StillHeld::Changed)
-            return false;
-        told << MergeText::DeletedHereChangedThere().arg(QString::fromUtf8(item.Title),
-                                                         QString::fromUtf8(item.Group));
-        return true;
-    });
+    std::deque<TDetail> kept;
+    for (size_t k = 0; k < m_deletedHere.size(); ++k) {
+        const TDetail &item = m_deletedHere[k];
+        if (held[k] != StillHeld::Changed)
+            kept.push_back(std::move(m_deletedHere[k]));
+        else
+            told << MergeText::DeletedHereChangedThere().arg(QString::fromUtf8(item.Title),
+                                                             QString::fromUtf8(item.Group));
+    }
+    m_deletedHere = std::move(kept);
     return told;
 }
