@@ -43,18 +43,24 @@ struct Shared {
     }
 };
 
+// The newer version on disk, read and taken, as the window's reload does.
+RecordTables newerTaken(Shared &s)
+{
+    RecordTables fresh;
+    MemoryNodeTree freshTree;
+    if (s.file.readNewer(fresh, freshTree) != State::Newer)
+        qFatal("no newer version was read");
+    s.file.takeNewer();
+    return fresh;
+}
+
 // The other computer's version put in place by a rename, read as the newer one and taken.
 RecordTables theirsTaken(Shared &s, const RecordTables &theirs)
 {
     if (!writeAsOutsider("Info.trm", serialiseRecordFile(theirs, LineKey()),
                          OutsideWrite::ThenRename))
         qFatal("the other computer's version could not be written");
-    RecordTables fresh;
-    MemoryNodeTree freshTree;
-    if (s.file.readNewer(fresh, freshTree) != State::Newer)
-        qFatal("the other computer's version was not read as newer");
-    s.file.takeNewer();
-    return fresh;
+    return newerTaken(s);
 }
 
 // That, and the copy of our save merged onto it.
@@ -769,11 +775,7 @@ private slots:
                                         OutsideWrite::ThenRename));
                 s.tables.Items[2].Dscp << "here";
                 QCOMPARE(s.file.saveMerging(s.tables), RecordFile::EditSaved::SavedOntoNewer);
-                RecordTables fresh;
-                MemoryNodeTree freshTree;
-                QCOMPARE(s.file.readNewer(fresh, freshTree), State::Newer);
-                s.file.takeNewer();
-                s.tables = fresh;
+                s.tables = newerTaken(s);
             } else {
                 s.tables = theirsTaken(s, theirs);
             }
